@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""Draws Tovrin's pictures and its click sound.
+
+Writes, next to this script:
+  bead.gif, bead@2x.gif  the bead, 46 x 28 and 92 x 56 pixels, GIF89a,
+                         one frame, 256-entry colour table, no transparency
+  tovrin.png             the window icon, 32 x 32, 24-bit, opaque
+  click2.wav             the click, 16-bit mono PCM
+
+Only the Python standard library is used, so the files can be made again
+anywhere: python3 assets/make_assets.py
+"""
+import math
+import os
+import random
+import struct
+import sys
+import wave
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# ---------------------------------------------------------------- GIF writer
+
+
+def lzw_encode(indices, min_code_size=8):
+    """Variable-length LZW as GIF wants it; returns the packed byte stream."""
+    clear = 1 << min_code_size
+    end = clear + 1
+    out = bytearray()
+    bit_buf = 0
+    bit_len = 0
+
+    def emit(code, size):
+        nonlocal bit_buf, bit_len
+        bit_buf |= code << bit_len
+        bit_len += size
+        while bit_len >= 8:
+            out.append(bit_buf & 0xFF)
+            bit_buf >>= 8
+            bit_len -= 8
+
+    def reset():
+        return {bytes([i]): i for i in range(clear)}, end + 1, min_code_size + 1
+
+    table, next_code, code_size = reset()
+    emit(clear, code_size)
+    prefix = b""
+    for value in indices:
+        candidate = prefix + bytes([value])
+        if candidate in table:
+            prefix = candidate
+            continue
+        emit(table[prefix], code_size)
+        if next_code < 4096:
+            table[candidate] = next_code
+            next_code += 1
+            if next_code > (1 << code_size) and code_size < 12:
+                code_size += 1
+        else:
+            emit(clear, code_size)
+            table, next_code, code_size = reset()
+        prefix = bytes([value])
+    if prefix:
+        emit(table[prefix], code_size)
+    emit(end, code_size)
+    if bit_len:
+        out.append(bit_buf & 0xFF)
+    return bytes(out)
+
+
+def write_gif(path, width, height, palette, indices):
+    assert len(palette) == 256 and len(indices) == width * height
+    data = bytearray(b"GIF89a")
+    # Global colour table present, 8 bits of colour resolution, 256 entries.
+    data += struct.pack("<HHBBB", width, height, 0xF7, 0, 0)
+    for r, g, b in palette:
+        data += bytes((r, g, b))
+    # One image, whole canvas, no local table, not interlaced.
+    data += b"\x2C" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+    data.append(8)
+    stream = lzw_encode(indices)
+    for i in range(0, len(stream), 255):
+        block = stream[i:i + 255]
+        data.append(len(block))
+        data += block
+    data += b"\x00\x3B"
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+# ---------------------------------------------------------------- PNG writer
+
+
+def write_png_rgb(path, width, height, rgb_rows):
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body
+                + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    raw = b"".join(b"\x00" + bytes(row) for row in rgb_rows)
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+# ---------------------------------------------------------------- the bead
+
+CORNER = (252, 254, 252)
+SHADE_DARK = (20, 22, 24)
+
+
+def bead_palette():
+    """A 256-step ramp from the darkest bead shade to the corner white."""
+    return [tuple(round(d + (c - d) * i / 255) for d, c in zip(SHADE_DARK, CORNER))
+            for i in range(256)]
+
+
+def bead_lightness(u, v):
+    """Lightness 0..1 of the bead at (u, v): u across, v down, both 0..1,
+    or None outside the bicone."""
+    dv = abs(v - 0.5) * 2.0                 # 0 at mid-height, 1 at the rims
+    half_width = 0.5 - (0.5 - 5.0 / 46.0) * dv   # ~10 px wide at the rims
+    du = abs(u - 0.5)
+    if du > half_width:
+        return None
+    across = du / half_width                # 0 on the axis, 1 at the side
+    light = 0.10 + 0.30 * (1.0 - dv) ** 1.5  # darkest at the rims
+    band = math.exp(-((v - 0.5) / 0.09) ** 2)
+    light += 0.22 * band * (1.0 - 0.6 * across)  # the lighter band
+    spot = math.exp(-((u - 0.40) / 0.07) ** 2 - ((v - 0.47) / 0.045) ** 2)
+    light += 0.45 * spot                    # the small highlight
+    light -= 0.08 * across ** 3             # rounder at the sides
+    return max(0.0, min(0.80, light))
+
+
+def draw_bead(scale):
+    width, height = 46 * scale, 28 * scale
+    samples = 4
+    indices = []
+    for y in range(height):
+        for x in range(width):
+            total = 0.0
+            for sy in range(samples):
+                for sx in range(samples):
+                    u = (x + (sx + 0.5) / samples) / width
+                    v = (y + (sy + 0.5) / samples) / height
+                    light = bead_lightness(u, v)
+                    total += 1.0 if light is None else light
+            indices.append(round(255 * total / samples ** 2))
+    return width, height, indices
+
+
+# ---------------------------------------------------------------- the icon
+
+BROWN = (132, 60, 36)
+GREY = (128, 128, 128)
+BLACK = (0, 0, 0)
+
+
+def icon_pixels(size):
+    """Four rods of a small frame, every bead at rest, on black. The design
+    is drawn on a 32-unit grid and sampled for the requested size."""
+    grid = [[BLACK] * 32 for _ in range(32)]
+    for rod in range(4):
+        x0 = rod * 8 + 1          # a bead is 6 units wide, rods 8 apart
+        cx = x0 + 2               # the rod itself is 2 units wide
+
+        def bead(top):
+            for y in range(top, top + 3):
+                for x in range(x0, x0 + 6):
+                    rounded = y in (top, top + 2) and x in (x0, x0 + 5)
+                    grid[y][x] = BLACK if rounded else BROWN
+
+        def rod_segment(y0, y1):
+            for y in range(y0, y1):
+                for x in (cx, cx + 1):
+                    grid[y][x] = GREY
+
+        bead(1)                   # the five-bead, up at rest
+        rod_segment(4, 10)
+        # rows 10 and 11: the black gap where the beam lies
+        rod_segment(12, 16)
+        for i in range(4):        # the one-beads, down at rest
+            bead(16 + 4 * i)
+            if i < 3:
+                rod_segment(19 + 4 * i, 20 + 4 * i)
+        rod_segment(0, 1)
+    if size == 32:
+        return grid
+    out = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            row.append(grid[y * 32 // size][x * 32 // size])
+        out.append(row)
+    return out
+
+
+# ---------------------------------------------------------------- the click
+
+
+def click_samples(rate=44100):
+    """50 ms of silence, a ~20 ms wooden click, 250 ms of silence. The
+    padding lets sound servers that drop very short streams play it."""
+    rng = random.Random(7)
+    pre, body, post = int(0.050 * rate), int(0.020 * rate), int(0.250 * rate)
+    samples = [0] * pre
+    for n in range(body):
+        t = n / rate
+        envelope = math.exp(-t / 0.0035)
+        tone = (0.55 * math.sin(2 * math.pi * 1850 * t)
+                + 0.30 * math.sin(2 * math.pi * 3150 * t)
+                + 0.15 * math.sin(2 * math.pi * 620 * t))
+        noise = rng.uniform(-1.0, 1.0) * math.exp(-t / 0.0008)
+        value = 0.5 * envelope * tone + 0.25 * noise
+        samples.append(int(max(-1.0, min(1.0, value)) * 32767))
+    samples += [0] * post
+    return rate, samples
+
+
+def main():
+    for scale, name in ((1, "bead.gif"), (2, "bead@2x.gif")):
+        width, height, indices = draw_bead(scale)
+        write_gif(os.path.join(HERE, name), width, height, bead_palette(), indices)
+
+    pixels = icon_pixels(32)
+    write_png_rgb(os.path.join(HERE, "tovrin.png"), 32, 32,
+                  [[c for px in row for c in px] for row in pixels])
+
+    rate, samples = click_samples()
+    with wave.open(os.path.join(HERE, "click2.wav"), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(struct.pack("<%dh" % len(samples), *samples))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

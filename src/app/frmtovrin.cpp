@@ -1,0 +1,213 @@
+#include "app/frmtovrin.h"
+
+#include "app/settingsstore.h"
+#include "common/facebutton.h"
+#include "common/twips.h"
+#include "entry/presetentry.h"
+#include "frame/countingframe.h"
+#include "frame/frameparts.h"
+#include "markers/markers.h"
+#include "sound/clicksound.h"
+#include "sound/mmcontrol.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tovrin::app {
+
+namespace {
+
+const QColor kFormColor = layoutColor(0x00C0E0FF);
+const QColor kGreenText = layoutColor(0x00008000);
+const QColor kFaceColor = layoutColor(0x00FFFFC0);
+constexpr int kInnerWidth = 12090;
+constexpr int kInnerHeight = 5325;
+
+const QString kApp = QStringLiteral("Tovrin");
+
+QFont layoutFont(const char* family, double points) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pointsToPixels(points));
+    return font;
+}
+
+void raiseAll(const std::vector<QWidget*>& widgets) {
+    for (QWidget* w : widgets)
+        w->raise();
+}
+
+} // namespace
+
+frmTovrin::frmTovrin(Services services)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      services_(std::move(services)) {
+    setObjectName(QStringLiteral("frmTovrin"));
+    setWindowTitle(QStringLiteral("Tovrin"));
+    setWindowIcon(QIcon(QStringLiteral(":/tovrin/tovrin.png")));
+    const QRect inner = twipsRect(0, 0, kInnerWidth, kInnerHeight);
+    setFixedSize(inner.size());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kFormColor);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    buildControls();
+    stackControls();
+    Form_Load();
+}
+
+frmTovrin::~frmTovrin() = default;
+
+void frmTovrin::buildControls() {
+    MMCtl_ = new sound::MMControl(services_.media, this);
+    click_ = std::make_unique<sound::ClickSound>(
+        *MMCtl_, [this] { return chkSound_->isChecked(); }, services_.programFolder);
+
+    frame_ = new frame::CountingFrame(*this, *click_);
+    markers_ = new markers::PlaceMarkers(*this);
+    entry_ = new entry::PresetEntry(*this, *frame_, *markers_, services_.messages);
+
+    Label1_ = new QLabel(QStringLiteral("Dec Places"), this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setGeometry(twipsRect(1440, 4690, 1620, 300));
+    Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1_->setFont(layoutFont("MS Sans Serif", 12));
+    Label1_->setToolTip(QStringLiteral(" Set Decimal Point "));
+    QPalette green = Label1_->palette();
+    green.setColor(QPalette::WindowText, kGreenText);
+    Label1_->setPalette(green);
+
+    cmdReset_ = new QPushButton(QStringLiteral("Clear"), this);
+    cmdReset_->setObjectName(QStringLiteral("cmdReset"));
+    cmdReset_->setGeometry(twipsRect(3132, 4605, 1600, 500));
+    cmdReset_->setFont(layoutFont("MS Sans Serif", 13.5));
+    cmdReset_->setToolTip(QStringLiteral(" Reset "));
+    paintFace(*cmdReset_, kFaceColor);
+    connect(cmdReset_, &QPushButton::clicked, this, &frmTovrin::cmdReset_Click);
+
+    chkSound_ = new QCheckBox(QStringLiteral("  Sound"), this);
+    chkSound_->setObjectName(QStringLiteral("chkSound"));
+    chkSound_->setGeometry(twipsRect(10110, 4590, 1245, 500));
+    chkSound_->setLayoutDirection(Qt::RightToLeft); // caption left, box right
+    chkSound_->setFont(layoutFont("MS Sans Serif", 12));
+    chkSound_->setToolTip(QStringLiteral(" Play Click Sound "));
+    chkSound_->setPalette(green);
+
+    Label2_ = new QLabel(this);
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label2_->setGeometry(twipsRect(105, 210, 855, 570));
+    Label2_->setAutoFillBackground(true); // opaque, in the window's colour
+
+    // Only the five input controls take the focus, in this order.
+    QLineEdit& txtPre = entry_->txtPre();
+    QPushButton& cmdPre = entry_->cmdPre();
+    QComboBox& cmbDP = markers_->cmbDP();
+    for (QWidget* w : {static_cast<QWidget*>(&txtPre), static_cast<QWidget*>(&cmdPre),
+                       static_cast<QWidget*>(cmdReset_), static_cast<QWidget*>(&cmbDP),
+                       static_cast<QWidget*>(chkSound_)})
+        w->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(&txtPre, &cmdPre);
+    setTabOrder(&cmdPre, cmdReset_);
+    setTabOrder(cmdReset_, &cmbDP);
+    setTabOrder(&cmbDP, chkSound_);
+}
+
+// Overlapping controls are drawn in a fixed order. Raising from the back
+// to the front gives it: the last raised is drawn in front.
+void frmTovrin::stackControls() {
+    using frame::Row;
+    frame_->shape().raise();
+    for (auto* line : frame_->rodLines())
+        line->raise();
+    raiseAll(frame_->beadsOf(Row::img5));
+    raiseAll(frame_->beadsOf(Row::img4));
+    raiseAll(frame_->beadsOf(Row::img3));
+    for (auto* line : frame_->frameLines())
+        line->raise();
+    raiseAll(frame_->beadsOf(Row::img1));
+    raiseAll(frame_->beadsOf(Row::img2));
+    frame_->beam().raise();
+    markers_->lblDec().raise();
+    Label1_->raise();
+    raiseAll(frame_->digitBoxes());
+    for (int i = 0; i < 4; ++i) // lblTh first, lblTl in front
+        markers_->separator(i).raise();
+    Label2_->raise();
+    for (QWidget* w : {static_cast<QWidget*>(&markers_->cmbDP()),
+                       static_cast<QWidget*>(cmdReset_),
+                       static_cast<QWidget*>(&entry_->txtPre()),
+                       static_cast<QWidget*>(&entry_->cmdPre()), static_cast<QWidget*>(chkSound_)})
+        w->raise();
+}
+
+QPointF frmTovrin::centredOn(const QSizeF& screenTwips, const QSizeF& windowTwips) {
+    // Worked out in single precision and kept as it is: a half twip stays,
+    // and a screen smaller than the window gives a negative position.
+    const float top = (static_cast<float>(screenTwips.height()) -
+                       static_cast<float>(windowTwips.height())) / 2.0f;
+    const float left = (static_cast<float>(screenTwips.width()) -
+                        static_cast<float>(windowTwips.width())) / 2.0f;
+    return {left, top};
+}
+
+void frmTovrin::Form_Load() {
+    // 1. Centre the window on the whole screen (not the work area).
+    if (const QScreen* screen = this->screen()) {
+        const QSizeF screenTwips = QSizeF(screen->geometry().size()) * kTwipsPerPixel;
+        const QSizeF windowTwips = QSizeF(frameGeometry().size()) * kTwipsPerPixel;
+        centred_ = centredOn(screenTwips, windowTwips);
+        move(screen->geometry().topLeft() +
+             QPoint(twipsToPixels(centred_.x()), twipsToPixels(centred_.y())));
+    }
+    // 2. Every digit box "0".
+    frame_->ShowZeros();
+    // 3. The rest positions, from the beads as they are laid out.
+    frame_->CaptureRestTops();
+    // 4. The decimal-places list.
+    markers_->FillList();
+    // 5. The stored number of decimal places; a change of selection places
+    // the markers through the list's own event.
+    const QString index = services_.settings.ReadSetting(kApp, QStringLiteral("DP"),
+                                                         QStringLiteral("Index"),
+                                                         QStringLiteral("2"));
+    markers_->cmbDP().setCurrentIndex(storedDecimalPlaces(index));
+    // 6. The stored sound setting: only exactly "Y" checks the box.
+    const QString snd = services_.settings.ReadSetting(kApp, QStringLiteral("Sound"),
+                                                       QStringLiteral("Snd"), QStringLiteral("Y"));
+    chkSound_->setChecked(snd == QStringLiteral("Y"));
+    // 7. Place the markers for the selection, whatever step 5 did.
+    markers_->cmbDP_Click();
+    // 8. Clear.
+    cmdReset_Click();
+    entry_->txtPre().setFocus();
+}
+
+void frmTovrin::cmdReset_Click() {
+    frame_->ResetRods();
+    entry_->txtPre().setText(QString());
+}
+
+void frmTovrin::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    services_.settings.WriteSetting(kApp, QStringLiteral("DP"), QStringLiteral("Index"),
+                                    QString::number(markers_->cmbDP().currentIndex()));
+    services_.settings.WriteSetting(kApp, QStringLiteral("Sound"), QStringLiteral("Snd"),
+                                    chkSound_->isChecked() ? QStringLiteral("Y")
+                                                           : QStringLiteral("N"));
+}
+
+void frmTovrin::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept(); // closing is never refused
+}
+
+} // namespace tovrin::app

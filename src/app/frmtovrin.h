@@ -1,0 +1,87 @@
+#pragma once
+// frmTovrin: the program's one window, its layout, start-up and close.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace tovrin::entry {
+class MessageBox;
+class PresetEntry;
+} // namespace tovrin::entry
+namespace tovrin::frame {
+class CountingFrame;
+}
+namespace tovrin::markers {
+class PlaceMarkers;
+}
+namespace tovrin::sound {
+class ClickSound;
+class MediaDriver;
+class MMControl;
+} // namespace tovrin::sound
+
+namespace tovrin::app {
+
+class SettingsStore;
+
+// What the window needs from outside: the settings store, the message box,
+// the media driver behind MMCtl, and the folder of the program's executable.
+struct Services {
+    SettingsStore& settings;
+    entry::MessageBox& messages;
+    sound::MediaDriver& media;
+    std::function<QString()> programFolder;
+};
+
+class frmTovrin final : public QWidget {
+    Q_OBJECT
+public:
+    // Creates the window with its controls and runs its start-up; the
+    // caller shows it.
+    explicit frmTovrin(Services services);
+    ~frmTovrin() override;
+
+    frame::CountingFrame& frame() const { return *frame_; }
+    markers::PlaceMarkers& markers() const { return *markers_; }
+    entry::PresetEntry& entry() const { return *entry_; }
+    QPushButton& cmdReset() const { return *cmdReset_; }
+    QCheckBox& chkSound() const { return *chkSound_; }
+
+    // The window's outer position as start-up centred it, in twips.
+    QPointF centredTwips() const { return centred_; }
+
+    // Clear: every bead to rest, every digit box "0", the preset field empty.
+    void cmdReset_Click();
+
+    // Where the window's top-left goes to stand centred on a screen, in twips.
+    static QPointF centredOn(const QSizeF& screenTwips, const QSizeF& windowTwips);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void stackControls();
+    void Form_Load();
+    void Form_Unload();
+
+    Services services_;
+    sound::MMControl* MMCtl_ = nullptr;
+    std::unique_ptr<sound::ClickSound> click_;
+    frame::CountingFrame* frame_ = nullptr;
+    markers::PlaceMarkers* markers_ = nullptr;
+    entry::PresetEntry* entry_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QPushButton* cmdReset_ = nullptr;
+    QCheckBox* chkSound_ = nullptr;
+    QPointF centred_;
+    bool unloaded_ = false;
+};
+
+} // namespace tovrin::app

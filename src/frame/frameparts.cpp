@@ -1,0 +1,92 @@
+#include "frame/frameparts.h"
+
+#include "common/twips.h"
+#include "frame/geometry.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tovrin::frame {
+
+BeadPicture::BeadPicture(BeadRow& row, int index, float left, float top, const QPixmap& picture,
+                         QWidget* parent)
+    : QWidget(parent), row_(row), index_(index), left_(left), top_(top), picture_(picture) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(twipsRect(left_, top_, kBeadWidth, kBeadHeight));
+}
+
+void BeadPicture::setTop(float top) {
+    top_ = top;
+    move(x(), twipsToPixels(top_));
+}
+
+void BeadPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+// A click is a press and a release of the left button on the same bead. The
+// second press of a double click is no click of its own.
+void BeadPicture::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void BeadPicture::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        row_.raiseClick(index_);
+}
+
+void BeadPicture::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+
+BeadRow::BeadRow(const BeadRowSpec& spec, const QPixmap& picture, QWidget* form) : QObject(form) {
+    const QString name = QString::fromLatin1(spec.name);
+    setObjectName(name);
+    for (int rod = 0; rod < kRodCount; ++rod) {
+        auto* bead = new BeadPicture(*this, rod, static_cast<float>(beadLeft(rod)),
+                                     static_cast<float>(spec.top), picture, form);
+        bead->setObjectName(name);
+        bead->setProperty("Index", rod);
+        bead->setToolTip(QString::fromLatin1(spec.toolTip));
+        beads_[static_cast<std::size_t>(rod)] = bead;
+    }
+}
+
+LineShape::LineShape(const Spec& spec, QWidget* parent)
+    : QWidget(parent), width_(spec.width), color_(spec.color) {
+    setObjectName(QString::fromLatin1(spec.name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPointF a(spec.x1 / double(kTwipsPerPixel), spec.y1 / double(kTwipsPerPixel));
+    const QPointF b(spec.x2 / double(kTwipsPerPixel), spec.y2 / double(kTwipsPerPixel));
+    const double half = width_ / 2.0;
+    const QRect box = QRectF(QPointF(std::min(a.x(), b.x()) - half, std::min(a.y(), b.y()) - half),
+                             QPointF(std::max(a.x(), b.x()) + half, std::max(a.y(), b.y()) + half))
+                          .toAlignedRect();
+    setGeometry(box);
+    p1_ = a - box.topLeft();
+    p2_ = b - box.topLeft();
+}
+
+void LineShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor color = color_.isValid() ? color_ : palette().color(QPalette::WindowText);
+    painter.setPen(QPen(color, width_, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(p1_, p2_);
+}
+
+FrameShape::FrameShape(const QRect& twips, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Shape1"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void FrameShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    painter.setPen(QPen(palette().color(QPalette::Text), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace tovrin::frame

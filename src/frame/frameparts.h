@@ -1,0 +1,91 @@
+#pragma once
+// The drawn pieces of the frame: bead pictures, lines and the backing
+// rectangle. Positions are in twips; see common/twips.h.
+
+#include <QColor>
+#include <QObject>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+namespace tovrin::frame {
+
+class BeadRow;
+struct BeadRowSpec;
+
+// One bead: the bead picture at its natural size. Its Top is kept in twips
+// exactly as written; the pixel position follows from it.
+class BeadPicture final : public QWidget {
+    Q_OBJECT
+public:
+    BeadPicture(BeadRow& row, int index, float left, float top, const QPixmap& picture,
+                QWidget* parent);
+
+    float Top() const { return top_; }
+    void setTop(float top);
+    int index() const { return index_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    BeadRow& row_;
+    int index_;
+    float left_;
+    float top_;
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+// A control array of beads: the row's 15 beads raise one Click with the
+// index of the bead that was clicked.
+class BeadRow final : public QObject {
+    Q_OBJECT
+public:
+    BeadRow(const BeadRowSpec& spec, const QPixmap& picture, QWidget* form);
+
+    BeadPicture& operator()(int rod) const { return *beads_[static_cast<std::size_t>(rod)]; }
+    void raiseClick(int index) { emit Click(index); }
+
+signals:
+    void Click(int index);
+
+private:
+    std::array<BeadPicture*, 15> beads_{};
+};
+
+// A straight line from (X1, Y1) to (X2, Y2) in twips, `width` pixels thick.
+class LineShape final : public QWidget {
+    Q_OBJECT
+public:
+    struct Spec {
+        const char* name;
+        int x1, y1, x2, y2;
+        int width;
+        QColor color; // invalid: the desktop's window-text colour
+    };
+    LineShape(const Spec& spec, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPointF p1_, p2_; // in the widget's own pixels
+    int width_;
+    QColor color_;
+};
+
+// Shape1: the frame's background, a filled rectangle with a one-pixel outline.
+class FrameShape final : public QWidget {
+    Q_OBJECT
+public:
+    FrameShape(const QRect& twips, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tovrin::frame

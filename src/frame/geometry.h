@@ -1,0 +1,51 @@
+#pragma once
+// Where the frame's pieces stand, in twips, as tables.
+
+#include "frame/rodrules.h"
+
+#include <array>
+
+namespace tovrin::frame {
+
+inline constexpr int kBeadWidth = 690;
+inline constexpr int kBeadHeight = 420;
+
+// Centre line of each rod. Rods 12 to 14 stand 15 twips left of the 690
+// pitch of the others.
+inline constexpr std::array<int, kRodCount> kRodX = {1215, 1905, 2595, 3285, 3975,
+                                                     4665, 5355, 6045, 6735, 7425,
+                                                     8115, 8805, 9480, 10170, 10860};
+
+inline constexpr int beadLeft(int rod) { return kRodX[static_cast<std::size_t>(rod)] - 345; }
+inline constexpr int digitBoxLeft(int rod) { return kRodX[static_cast<std::size_t>(rod)] - 187; }
+
+// The name of each rod's line, by rod.
+inline constexpr std::array<const char*, kRodCount> kRodLineNames = {
+    "Line12", "Line11", "Line10", "Line9",  "Line8",  "Line7",  "Line6", "Line5",
+    "Line4",  "Line3",  "Line2",  "Line1",  "Line13", "Line14", "Line15"};
+
+inline constexpr int kRodLineTop = 975;
+inline constexpr int kRodLineBottom = 4225;
+inline constexpr int kRodLineWidth = 8;
+
+struct BeadRowSpec {
+    Row row;
+    const char* name;
+    int top; // the row's rest position in the layout
+    const char* toolTip;
+};
+
+// Listed in the order the start-up reads them back.
+inline constexpr std::array<BeadRowSpec, kRowCount> kBeadRows = {{
+    {Row::img5, "img5", 1065, " Five "},
+    {Row::img4, "img4", 3765, " Four "},
+    {Row::img3, "img3", 3345, " Three "},
+    {Row::img2, "img2", 2925, " Two "},
+    {Row::img1, "img1", 2505, " One "},
+}};
+
+inline constexpr int kDigitBoxTop = 300;
+inline constexpr int kDigitBoxWidth = 375;
+inline constexpr int kDigitBoxHeight = 405;
+
+} // namespace tovrin::frame

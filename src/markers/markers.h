@@ -1,0 +1,55 @@
+#pragma once
+// The decimal-places list and the five place-value markers above the frame.
+
+#include <QLabel>
+#include <QObject>
+#include <array>
+
+class QComboBox;
+
+namespace tovrin::markers {
+
+// A marker: a transparent label whose Left is kept in twips exactly as
+// written; the pixel position follows from it.
+class MarkerLabel final : public QLabel {
+    Q_OBJECT
+public:
+    struct Spec {
+        const char* name;
+        const char* caption;
+        int left, top, width, height;
+        double points;
+        const char* toolTip;
+    };
+    MarkerLabel(const Spec& spec, QWidget* parent);
+
+    float Left() const { return left_; }
+    void setLeft(float left);
+
+private:
+    float left_;
+};
+
+class PlaceMarkers final : public QObject {
+    Q_OBJECT
+public:
+    explicit PlaceMarkers(QWidget& form);
+
+    QComboBox& cmbDP() const { return *cmbDP_; }
+    MarkerLabel& lblDec() const { return *lblDec_; }
+    // lblTh, lblMl, lblBl, lblTl: right to left.
+    MarkerLabel& separator(int i) const { return *separators_[static_cast<std::size_t>(i)]; }
+
+    // Appends " 0" to " 15" to the empty list; selects nothing.
+    void FillList();
+    // Places the markers for the list's selection. Runs on every change of
+    // the selection, by the user or from code, and may be called directly.
+    void cmbDP_Click();
+
+private:
+    QComboBox* cmbDP_ = nullptr;
+    MarkerLabel* lblDec_ = nullptr;
+    std::array<MarkerLabel*, 4> separators_{};
+};
+
+} // namespace tovrin::markers
