@@ -158,7 +158,10 @@ QPointF frmTovrin::centredOn(const QSizeF& screenTwips, const QSizeF& windowTwip
 }
 
 void frmTovrin::Form_Load() {
-    // 1. Centre the window on the whole screen (not the work area).
+    // 1. Centre the window on the whole screen (not the work area). The
+    // platform window is made first so that the outer size includes
+    // whatever frame the platform already knows of.
+    (void)winId();
     if (const QScreen* screen = this->screen()) {
         const QSizeF screenTwips = QSizeF(screen->geometry().size()) * kTwipsPerPixel;
         const QSizeF windowTwips = QSizeF(frameGeometry().size()) * kTwipsPerPixel;

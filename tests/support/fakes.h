@@ -1,0 +1,82 @@
+#pragma once
+// Recording stand-ins for the program's side effects, and a window built
+// on them, for tests that drive the real window.
+
+#include "app/frmtovrin.h"
+#include "frame/rodrules.h"
+#include "app/settingsstore.h"
+#include "entry/messagebox.h"
+#include "sound/mmcontrol.h"
+
+#include <QMap>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace tovrin::test {
+
+// A settings store in memory that records every call.
+class MemorySettings final : public app::SettingsStore {
+public:
+    QMap<QString, QString> values; // "application/section/key" -> value
+    QStringList calls;             // "read DP/Index", "write Sound/Snd=Y"
+
+    QString ReadSetting(const QString& application, const QString& section, const QString& key,
+                        const QString& fallback) override;
+    void WriteSetting(const QString& application, const QString& section, const QString& key,
+                      const QString& value) override;
+};
+
+// A message box that records what it was asked to show and returns at once.
+class RecordingMessages final : public entry::MessageBox {
+public:
+    struct Shown {
+        QString text, title;
+    };
+    QList<Shown> shown;
+    void exclaim(QWidget* parent, const QString& text, const QString& title) override;
+};
+
+// A media driver that records "FileName=<path>" and each command.
+class RecordingDriver final : public sound::MediaDriver {
+public:
+    QStringList log;
+    void setFileName(const QString& path) override { log << QStringLiteral("FileName=") + path; }
+    void command(const QString& verb) override { log << verb; }
+    int plays() const { return static_cast<int>(log.count(QStringLiteral("play"))); }
+};
+
+// The real window on recording services, shown and active.
+struct Harness {
+    MemorySettings settings;
+    RecordingMessages messages;
+    RecordingDriver media;
+    QString folder = QStringLiteral("/opt/tovrin");
+    std::unique_ptr<app::frmTovrin> window;
+
+    // Settings to store before the window starts, "section/key" -> value.
+    explicit Harness(const QMap<QString, QString>& stored = {}, bool show = true);
+    ~Harness();
+
+    frame::CountingFrame& frame() const;
+    // The 15 digit boxes as one string, rod 0 first.
+    QString digits() const;
+    // A rod's five Tops in the order img5, img1, img2, img3, img4.
+    QList<float> tops(int rod) const;
+    // A real mouse click on a bead.
+    void click(frame::Row row, int rod) const;
+    // Sets every rod from a 15-character string of digits, without sound.
+    void setRods(const QString& digits) const;
+};
+
+// Test programs start like the real one: same style, same font substitutes.
+int runTests(int argc, char** argv, QObject& tests);
+
+} // namespace tovrin::test
+
+#define TOVRIN_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char** argv) {                                                             \
+        TestClass tests;                                                                          \
+        return tovrin::test::runTests(argc, argv, tests);                                         \
+    }
+

@@ -1,0 +1,259 @@
+// The rules that need no window: reading and laying out rods, what a click
+// writes, the keystroke filter, the Preset plan and the marker positions.
+
+#include "app/settingsstore.h"
+#include "entry/presetrules.h"
+#include "frame/rodrules.h"
+#include "markers/placement.h"
+#include "support/fakes.h"
+
+#include <QTest>
+
+using namespace tovrin;
+using frame::Row;
+
+Q_DECLARE_METATYPE(frame::Row)
+
+namespace {
+
+const frame::RestTops kRest{2505, 2925, 3345, 3765, 1065};
+
+frame::RodTops rodAt(float five, float one, float two, float three, float four) {
+    frame::RodTops t{};
+    t[static_cast<int>(Row::img5)] = five;
+    t[static_cast<int>(Row::img1)] = one;
+    t[static_cast<int>(Row::img2)] = two;
+    t[static_cast<int>(Row::img3)] = three;
+    t[static_cast<int>(Row::img4)] = four;
+    return t;
+}
+
+QString describe(const frame::ClickWrites& w) {
+    static const char* names[] = {"img1", "img2", "img3", "img4", "img5"};
+    QStringList parts;
+    for (int i = 0; i < w.count; ++i)
+        parts << QStringLiteral("%1=%2")
+                     .arg(QLatin1String(names[static_cast<int>(w.writes[i].row)]))
+                     .arg(w.writes[i].top);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class RulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsDigitFromBeads_data() {
+        QTest::addColumn<frame::RodTops>("tops");
+        QTest::addColumn<int>("digit");
+        QTest::newRow("all at rest") << rodAt(1065, 2505, 2925, 3345, 3765) << 0;
+        QTest::newRow("img1, img2 and five counting") << rodAt(1425, 2085, 2505, 3345, 3765) << 7;
+        QTest::newRow("all counting") << rodAt(1425, 2085, 2505, 2925, 3345) << 9;
+        QTest::newRow("only five") << rodAt(1425, 2505, 2925, 3345, 3765) << 5;
+        // Each one-bead counts by itself, whatever the others do.
+        QTest::newRow("lone img3 away") << rodAt(1065, 2505, 2925, 2925, 3765) << 1;
+        QTest::newRow("img4 one twip low") << rodAt(1065, 2505, 2925, 3345, 3766) << 1;
+        QTest::newRow("five one twip high") << rodAt(1064, 2505, 2925, 3345, 3765) << 5;
+        QTest::newRow("img1 half a twip off") << rodAt(1065, 2505.5f, 2925, 3345, 3765) << 1;
+    }
+    void readsDigitFromBeads() {
+        QFETCH(frame::RodTops, tops);
+        QFETCH(int, digit);
+        QCOMPARE(frame::readDigit(tops, kRest), digit);
+    }
+
+    // Each row's writes for a clicked bead at rest and counting, in order.
+    void clickWritesNamedBeadsInOrder_data() {
+        QTest::addColumn<Row>("row");
+        QTest::addColumn<bool>("atRest");
+        QTest::addColumn<QString>("writes");
+        QTest::newRow("img1 rest") << Row::img1 << true << "img1=2085";
+        QTest::newRow("img2 rest") << Row::img2 << true << "img1=2085 img2=2505";
+        QTest::newRow("img3 rest") << Row::img3 << true << "img1=2085 img2=2505 img3=2925";
+        QTest::newRow("img4 rest") << Row::img4 << true
+                                   << "img1=2085 img2=2505 img3=2925 img4=3345";
+        QTest::newRow("img5 rest") << Row::img5 << true << "img5=1425";
+        QTest::newRow("img1 counting") << Row::img1 << false
+                                       << "img4=3765 img3=3345 img2=2925 img1=2505";
+        QTest::newRow("img2 counting") << Row::img2 << false << "img4=3765 img3=3345 img2=2925";
+        QTest::newRow("img3 counting") << Row::img3 << false << "img4=3765 img3=3345";
+        QTest::newRow("img4 counting") << Row::img4 << false << "img4=3765";
+        QTest::newRow("img5 counting") << Row::img5 << false << "img5=1065";
+    }
+    void clickWritesNamedBeadsInOrder() {
+        QFETCH(Row, row);
+        QFETCH(bool, atRest);
+        QFETCH(QString, writes);
+        QCOMPARE(describe(frame::clickWrites(row, atRest, kRest)), writes);
+    }
+
+    void laysOutEachDigit_data() {
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QList<int>>("tops"); // img5, img1, img2, img3, img4
+        const QList<QList<int>> table = {
+            {1065, 2505, 2925, 3345, 3765}, {1065, 2085, 2925, 3345, 3765},
+            {1065, 2085, 2505, 3345, 3765}, {1065, 2085, 2505, 2925, 3765},
+            {1065, 2085, 2505, 2925, 3345}, {1425, 2505, 2925, 3345, 3765},
+            {1425, 2085, 2925, 3345, 3765}, {1425, 2085, 2505, 3345, 3765},
+            {1425, 2085, 2505, 2925, 3765}, {1425, 2085, 2505, 2925, 3345}};
+        for (int d = 0; d < 10; ++d)
+            QTest::addRow("%d", d) << d << table[d];
+    }
+    void laysOutEachDigit() {
+        QFETCH(int, digit);
+        QFETCH(QList<int>, tops);
+        const auto t = frame::digitTops(digit, kRest);
+        const QList<int> got = {t[4], t[0], t[1], t[2], t[3]};
+        QCOMPARE(got, tops);
+        QCOMPARE(frame::readDigit(rodAt(t[4], t[0], t[1], t[2], t[3]), kRest), digit);
+    }
+
+    void roundsHalvesToEven_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("rounded");
+        QTest::newRow("2.5") << 2.5 << 2;
+        QTest::newRow("3.5") << 3.5 << 4;
+        QTest::newRow("-2.5") << -2.5 << -2;
+        QTest::newRow("1065") << 1065.0 << 1065;
+        QTest::newRow("2504.6") << 2504.6 << 2505;
+        QTest::newRow("beyond 16 bits") << 1e12 << 32767;
+        QTest::newRow("below 16 bits") << -1e12 << -32768;
+    }
+    void roundsHalvesToEven() {
+        QFETCH(double, value);
+        QFETCH(int, rounded);
+        QCOMPARE(frame::roundHalfEven16(value), rounded);
+    }
+
+    void filtersTypedCharacters_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("hasPoint");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("sendTab");
+        QTest::addColumn<bool>("runPreset");
+        QTest::newRow("digit 0") << int('0') << false << int('0') << false << false;
+        QTest::newRow("digit 9") << int('9') << true << int('9') << false << false;
+        QTest::newRow("first point") << int('.') << false << int('.') << false << false;
+        QTest::newRow("second point") << int('.') << true << 0 << false << false;
+        QTest::newRow("backspace") << 8 << true << 8 << false << false;
+        QTest::newRow("plus") << int('+') << false << 0 << true << false;
+        QTest::newRow("enter") << 13 << false << 0 << false << true;
+        QTest::newRow("minus") << int('-') << false << 0 << false << false;
+        QTest::newRow("space") << int(' ') << false << 0 << false << false;
+        QTest::newRow("letter") << int('a') << false << 0 << false << false;
+        QTest::newRow("comma") << int(',') << false << 0 << false << false;
+        QTest::newRow("arabic-indic three") << 0x0663 << false << 0 << false << false;
+        QTest::newRow("full-width one") << 0xFF11 << false << 0 << false << false;
+    }
+    void filtersTypedCharacters() {
+        QFETCH(int, code);
+        QFETCH(bool, hasPoint);
+        QFETCH(int, result);
+        QFETCH(bool, sendTab);
+        QFETCH(bool, runPreset);
+        const entry::KeyDecision d = entry::filterKey(code, hasPoint);
+        QCOMPARE(d.code, result);
+        QCOMPARE(d.sendTab, sendTab);
+        QCOMPARE(d.runPreset, runPreset);
+    }
+
+    // The plan a field text gives: "load" with rod:digit pairs and the
+    // decimals, or the failure.
+    void plansPreset_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("123") << "123" << "load 12:1 13:2 14:3 dp0";
+        QTest::newRow("3.14") << "3.14" << "load 12:3 13:1 14:4 dp2";
+        QTest::newRow(".5") << ".5" << "load 14:5 dp1";
+        QTest::newRow("7.") << "7." << "load 14:7 dp0";
+        QTest::newRow("empty") << "" << "load dp0";
+        QTest::newRow("point") << "." << "load dp0";
+        QTest::newRow("15 digits") << "987654321098765"
+                                   << "load 0:9 1:8 2:7 3:6 4:5 5:4 6:3 7:2 8:1 9:0 10:9 11:8 "
+                                      "12:7 13:6 14:5 dp0";
+        QTest::newRow("16 digits") << "1234567890123456" << "too large";
+        QTest::newRow("16 letters") << "abcdefghijklmnop" << "too large";
+        QTest::newRow("point and 15 digits")
+            << ".000000000000001"
+            << "load 0:0 1:0 2:0 3:0 4:0 5:0 6:0 7:0 8:0 9:0 10:0 11:0 12:0 13:0 14:1 dp15";
+        QTest::newRow("12a4") << "12a4" << "bad";
+        QTest::newRow("second point") << "1.2.3" << "bad";
+        QTest::newRow("minus") << "-5" << "bad";
+        QTest::newRow("blank") << " 5" << "bad";
+        QTest::newRow("arabic-indic digit") << QString(QChar(0x0663)) << "bad";
+        QTest::newRow("full-width digits") << QString::fromUtf16(u"\uFF11\uFF12") << "bad";
+        QTest::newRow("superscript two") << QString::fromUtf16(u"\u00B2") << "bad";
+        QTest::newRow("surrogate pair") << QString::fromUtf16(u"1\U0001D7D9") << "bad";
+    }
+    void plansPreset() {
+        QFETCH(QString, text);
+        QFETCH(QString, plan);
+        const auto p = entry::planPreset(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                static_cast<std::size_t>(text.size())));
+        QString got;
+        switch (p.outcome) {
+        case entry::PresetPlan::Outcome::TooLarge:
+            got = QStringLiteral("too large");
+            break;
+        case entry::PresetPlan::Outcome::BadInput:
+            got = QStringLiteral("bad");
+            break;
+        case entry::PresetPlan::Outcome::Load:
+            got = QStringLiteral("load");
+            for (const auto& rd : p.digits)
+                got += QStringLiteral(" %1:%2").arg(rd.rod).arg(rd.digit);
+            got += QStringLiteral(" dp%1").arg(p.decimals);
+            break;
+        }
+        QCOMPARE(got, plan);
+    }
+
+    void listItemsAndPointPositions() {
+        QCOMPARE(markers::decimalPlacesItem(0), std::string(" 0"));
+        QCOMPARE(markers::decimalPlacesItem(15), std::string(" 15"));
+        QCOMPARE(markers::decimalPointLeft(1), 10418);
+        QCOMPARE(markers::decimalPointLeft(15), 758);
+    }
+
+    void readsStoredDecimalPlaces_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("index");
+        QTest::newRow("15") << "15" << 15;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("-1") << "-1" << -1;
+        QTest::newRow("3.5 to even") << "3.5" << 4;
+        QTest::newRow("2.5 to even") << "2.5" << 2;
+        QTest::newRow("leading blank") << " 7" << 7;
+        QTest::newRow("leading tab") << "\t7" << 7;
+        QTest::newRow("trailing letters") << "7abc" << 7;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("plus sign") << "+3" << 3;
+        QTest::newRow("-0.4") << "-0.4" << 0;
+        QTest::newRow("-1.4") << "-1.4" << -1;
+        QTest::newRow("14.5 to even") << "14.5" << 14;
+        QTest::newRow("fraction only") << ".6" << 1;
+        // Outside what the list can take: the default, two places.
+        QTest::newRow("16") << "16" << 2;
+        QTest::newRow("15.5 rounds to 16") << "15.5" << 2;
+        QTest::newRow("-2") << "-2" << 2;
+        QTest::newRow("-1.5 rounds to -2") << "-1.5" << 2;
+        QTest::newRow("huge") << "99999999999" << 2;
+        QTest::newRow("very long") << QString(400, QLatin1Char('9')) << 2;
+        // Exponents and hexadecimal are not number forms here: reading stops
+        // at the "e" and at the "&".
+        QTest::newRow("exponent") << "1e3" << 1;
+        QTest::newRow("hexadecimal") << "&H10" << 0;
+        QTest::newRow("blank between digits") << "1 2" << 1;
+        QTest::newRow("comma") << "3,5" << 3;
+    }
+    void readsStoredDecimalPlaces() {
+        QFETCH(QString, stored);
+        QFETCH(int, index);
+        QCOMPARE(app::storedDecimalPlaces(stored), index);
+    }
+};
+
+TOVRIN_TEST_MAIN(RulesTest)
+#include "test_rules.moc"

@@ -1,0 +1,318 @@
+// The window as laid out, its start-up, reading a rod and Clear.
+
+#include "frame/countingframe.h"
+#include "frame/frameparts.h"
+#include "frame/geometry.h"
+#include "markers/markers.h"
+#include "entry/presetentry.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tovrin;
+using frame::Row;
+
+namespace {
+
+QWidget* named(QWidget& window, const char* name) {
+    return window.findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void isFixedSizeWithoutMaximise() {
+        test::Harness h;
+        QCOMPARE(h.window->size(), QSize(806, 355));
+        QCOMPARE(h.window->minimumSize(), QSize(806, 355));
+        QCOMPARE(h.window->maximumSize(), QSize(806, 355));
+        QCOMPARE(h.window->windowTitle(), QStringLiteral("Tovrin"));
+        QVERIFY(!(h.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(h.window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(h.window->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!h.window->windowIcon().isNull());
+    }
+
+    void capturesRestPositionsFromLayout() {
+        test::Harness h;
+        const frame::RestTops& rest = h.frame().restTops();
+        QCOMPARE(rest.RestTop1, 2505);
+        QCOMPARE(rest.RestTop2, 2925);
+        QCOMPARE(rest.RestTop3, 3345);
+        QCOMPARE(rest.RestTop4, 3765);
+        QCOMPARE(rest.RestTop5, 1065);
+    }
+
+    // Beads and digit boxes by rod; rods 12 to 14 stand 15 twips (one
+    // pixel) left of the pitch of the others.
+    void placesRodsOnTheirTable_data() {
+        QTest::addColumn<int>("rod");
+        QTest::addColumn<int>("beadX");
+        QTest::addColumn<int>("boxX");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("rod 0") << 0 << 58 << 69 << "Line12";
+        QTest::newRow("rod 11") << 11 << 564 << 575 << "Line1";
+        QTest::newRow("rod 12") << 12 << 609 << 620 << "Line13";
+        QTest::newRow("rod 14") << 14 << 701 << 712 << "Line15";
+    }
+    void placesRodsOnTheirTable() {
+        QFETCH(int, rod);
+        QFETCH(int, beadX);
+        QFETCH(int, boxX);
+        QFETCH(QString, line);
+        test::Harness h;
+        for (Row r : {Row::img1, Row::img2, Row::img3, Row::img4, Row::img5}) {
+            QCOMPARE(h.frame().bead(r, rod).geometry().x(), beadX);
+            QCOMPARE(h.frame().bead(r, rod).size(), QSize(46, 28));
+        }
+        QCOMPARE(h.frame().lblO(rod).geometry(), QRect(boxX, 20, 25, 27));
+        const QWidget* rodLine = h.frame().rodLines()[static_cast<std::size_t>(rod)];
+        QCOMPARE(rodLine->objectName(), line);
+        QCOMPARE(rodLine->geometry().center().x() + 1, beadX + 23); // centred on the bead
+    }
+
+    void showsToolTipsExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tip");
+        const QList<QPair<const char*, const char*>> tips = {
+            {"Label1", " Set Decimal Point "}, {"cmdReset", " Reset "},
+            {"txtPre", " Preset Value "},     {"cmdPre", " Load with preset value "},
+            {"chkSound", " Play Click Sound "}, {"lblDec", " Decimal "},
+            {"lblTh", " Thousand "},          {"lblMl", " Million "},
+            {"lblBl", " Billion "},           {"lblTl", " Trillion "},
+            {"img5", " Five "},               {"img1", " One "},
+            {"img2", " Two "},                {"img3", " Three "},
+            {"img4", " Four "},               {"cmbDP", ""},
+            {"lblO", ""},                     {"Label2", ""}};
+        for (const auto& [name, tip] : tips)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(tip);
+    }
+    void showsToolTipsExactly() {
+        QFETCH(QString, name);
+        QFETCH(QString, tip);
+        test::Harness h(/*stored=*/{}, /*show=*/false);
+        const auto widgets = h.window->findChildren<QWidget*>(name);
+        QVERIFY(!widgets.isEmpty());
+        for (const QWidget* w : widgets)
+            QCOMPARE(w->toolTip(), tip);
+    }
+
+    void showsCaptionsAndColours() {
+        test::Harness h(/*stored=*/{}, /*show=*/false);
+        QCOMPARE(h.window->cmdReset().text(), QStringLiteral("Clear"));
+        QCOMPARE(h.window->entry().cmdPre().text(), QStringLiteral("Preset"));
+        QCOMPARE(h.window->chkSound().text(), QStringLiteral("  Sound"));
+        QCOMPARE(h.window->chkSound().layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(h.window->entry().txtPre().maxLength(), 16);
+        QCOMPARE(h.window->entry().txtPre().alignment(), Qt::AlignCenter);
+        QCOMPARE(h.window->markers().cmbDP().isEditable(), false);
+        QVERIFY(!h.window->entry().cmdPre().isDefault());
+        QVERIFY(!h.window->cmdReset().isDefault());
+        // The buttons' faces come out in their own colour, not a gradient.
+        const QImage face = h.window->cmdReset().grab().toImage();
+        QCOMPARE(face.pixelColor(20, face.height() / 2), QColor(192, 255, 255));
+        QCOMPARE(face.pixelColor(face.width() - 20, 6), QColor(192, 255, 255));
+    }
+
+    // Tab walks the five input controls in their order and wraps; Shift+Tab
+    // walks back.
+    void movesFocusInTabOrder() {
+        test::Harness h;
+        const QStringList order = {"txtPre", "cmdPre", "cmdReset", "cmbDP", "chkSound", "txtPre"};
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[0]);
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+        for (int i = order.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+        for (const QWidget* w : h.window->findChildren<QWidget*>()) {
+            const bool input = QStringList{"txtPre", "cmdPre", "cmdReset", "cmbDP", "chkSound"}
+                                   .contains(w->objectName());
+            if (!input && w->parentWidget() == h.window.get())
+                QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    // What overlaps is drawn in the given order, as seen in the window.
+    void drawsOverlapsInOrder() {
+        test::Harness h;
+        h.window->markers().cmbDP().setCurrentIndex(3); // trillion separator at 758
+        const QImage image = h.window->grab().toImage();
+        const QImage bead = QPixmap(QStringLiteral(":/tovrin/bead.gif")).toImage();
+        const QColor rod(0, 128, 128);
+        // Rod 0's line runs down x = 77..84. A bead hides it entirely.
+        for (int y = 251; y < 279; y += 3)
+            QCOMPARE(pixel(image, 81, y), bead.pixelColor(81 - 58, y - 251));
+        // Between beads the rod line shows; the beam crosses in front of it.
+        QCOMPARE(pixel(image, 81, 100), rod);
+        QCOMPARE(pixel(image, 81, 131), QColor(0, 0, 64));
+        // The top and bottom frame lines cover the rod line's ends.
+        QCOMPARE(pixel(image, 81, 63), QColor(Qt::black));
+        QCOMPARE(pixel(image, 81, 284), QColor(Qt::black));
+        // Label2 covers the marker left of rod 0: nothing but the window's
+        // colour in its rectangle.
+        for (int y = 14; y < 52; ++y)
+            for (int x = 7; x < 64; ++x)
+                QCOMPARE(pixel(image, x, y), QColor(255, 224, 192));
+        // The same marker one pitch right, at 1448, is seen.
+        h.window->markers().cmbDP().setCurrentIndex(2);
+        const QImage two = h.window->grab().toImage();
+        bool ink = false;
+        for (int y = 17; y < 52; ++y)
+            for (int x = 97; x < 112; ++x)
+                ink = ink || two.pixelColor(x, y).lightness() < 80;
+        QVERIFY2(ink, "the trillion separator at 1448 is not drawn");
+    }
+
+    // Front first, as the layers overlap.
+    void stacksLayersFrontToBack() {
+        test::Harness h(/*stored=*/{}, /*show=*/false);
+        QWidget& w = *h.window;
+        const QObjectList stack = w.children(); // last is in front
+        auto depth = [&](QObject* o) { return stack.indexOf(o); };
+        auto& f = h.frame();
+        const QList<QList<QObject*>> layers = {
+            {named(w, "txtPre"), named(w, "cmdPre"), named(w, "cmdReset"), named(w, "cmbDP"),
+             named(w, "chkSound")},
+            {named(w, "Label2")},
+            {named(w, "lblTl")},
+            {named(w, "lblBl")},
+            {named(w, "lblMl")},
+            {named(w, "lblTh")},
+            {&f.lblO(0), &f.lblO(14)},
+            {named(w, "Label1")},
+            {named(w, "lblDec")},
+            {&f.beam()},
+            {&f.bead(Row::img2, 0), &f.bead(Row::img2, 14)},
+            {&f.bead(Row::img1, 0), &f.bead(Row::img1, 14)},
+            {f.frameLines()[0], f.frameLines()[3]},
+            {&f.bead(Row::img3, 0), &f.bead(Row::img3, 14)},
+            {&f.bead(Row::img4, 0), &f.bead(Row::img4, 14)},
+            {&f.bead(Row::img5, 0), &f.bead(Row::img5, 14)},
+            {f.rodLines()[0], f.rodLines()[14]},
+            {&f.shape()},
+        };
+        for (int i = 0; i + 1 < layers.size(); ++i)
+            for (QObject* front : layers[i])
+                for (QObject* back : layers[i + 1])
+                    QVERIFY2(depth(front) > depth(back),
+                             qPrintable(front->objectName() + " behind " + back->objectName()));
+    }
+
+    void startsAtRest() {
+        test::Harness h;
+        QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
+        for (int rod = 0; rod < 15; ++rod)
+            QCOMPARE(h.tops(rod), (QList<float>{1065, 2505, 2925, 3345, 3765}));
+        QCOMPARE(QApplication::focusWidget(), &h.window->entry().txtPre());
+        QVERIFY(h.window->entry().txtPre().text().isEmpty());
+        QCOMPARE(h.window->markers().cmbDP().count(), 16);
+        QCOMPARE(h.window->markers().cmbDP().currentIndex(), 2);
+        QVERIFY(h.window->chkSound().isChecked());
+        QVERIFY2(h.media.log.isEmpty(), "start-up made a sound");
+    }
+
+    // A rod read back from its beads, placed by hand.
+    void showRodDigitReadsEachBeadByItself_data() {
+        QTest::addColumn<QList<float>>("tops"); // img5, img1, img2, img3, img4
+        QTest::addColumn<QString>("digit");
+        QTest::newRow("at rest") << QList<float>{1065, 2505, 2925, 3345, 3765} << "0";
+        QTest::newRow("seven") << QList<float>{1425, 2085, 2505, 3345, 3765} << "7";
+        QTest::newRow("nine") << QList<float>{1425, 2085, 2505, 2925, 3345} << "9";
+        QTest::newRow("five") << QList<float>{1425, 2505, 2925, 3345, 3765} << "5";
+        QTest::newRow("lone img3") << QList<float>{1065, 2505, 2925, 2925, 3765} << "1";
+        QTest::newRow("img2 one twip off") << QList<float>{1065, 2505, 2926, 3345, 3765} << "1";
+    }
+    void showRodDigitReadsEachBeadByItself() {
+        QFETCH(QList<float>, tops);
+        QFETCH(QString, digit);
+        test::Harness h;
+        const Row rows[] = {Row::img5, Row::img1, Row::img2, Row::img3, Row::img4};
+        for (int i = 0; i < 5; ++i)
+            h.frame().bead(rows[i], 6).setTop(tops[i]);
+        h.frame().ShowRodDigit(6);
+        QCOMPARE(h.frame().lblO(6).text(), digit);
+        QCOMPARE(h.tops(6), tops);
+        QCOMPARE(h.media.plays(), 1);
+        QCOMPARE(h.digits().remove(6, 1), QString(14, QLatin1Char('0')));
+    }
+
+    void clearPutsEveryBeadToRestSilently() {
+        test::Harness h;
+        h.click(Row::img5, 0);
+        h.click(Row::img3, 0);
+        h.click(Row::img4, 14);
+        h.click(Row::img5, 14);
+        QCOMPARE(h.digits(), QStringLiteral("800000000000009"));
+        h.window->markers().cmbDP().setCurrentIndex(5);
+        h.window->entry().txtPre().setText(QStringLiteral("12.5"));
+        const float pointLeft = h.window->markers().lblDec().Left();
+        h.media.log.clear();
+
+        QTest::mouseClick(&h.window->cmdReset(), Qt::LeftButton);
+
+        QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
+        for (int rod = 0; rod < 15; ++rod)
+            QCOMPARE(h.tops(rod), (QList<float>{1065, 2505, 2925, 3345, 3765}));
+        QVERIFY(h.window->entry().txtPre().text().isEmpty());
+        QVERIFY2(h.media.log.isEmpty(), "Clear made a sound");
+        QCOMPARE(h.window->markers().cmbDP().currentIndex(), 5);
+        QCOMPARE(h.window->markers().lblDec().Left(), pointLeft);
+        QVERIFY(h.window->chkSound().isChecked());
+    }
+
+    // Start-up centres the outer window on the whole screen, in twips,
+    // keeping a half twip and going negative on a small screen.
+    void centresOnScreen_data() {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QPointF>("origin");
+        QTest::newRow("1024x768") << QSizeF(15360, 11520) << QSizeF(12090, 5325)
+                                  << QPointF(1635, 3097.5);
+        QTest::newRow("smaller screen") << QSizeF(9600, 4800) << QSizeF(12090, 5325)
+                                        << QPointF(-1245, -262.5);
+        QTest::newRow("same size") << QSizeF(12090, 5325) << QSizeF(12090, 5325)
+                                   << QPointF(0, 0);
+    }
+    void centresOnScreen() {
+        QFETCH(QSizeF, screen);
+        QFETCH(QSizeF, window);
+        QFETCH(QPointF, origin);
+        QCOMPARE(app::frmTovrin::centredOn(screen, window), origin);
+    }
+
+    // The window asks for the centred place of its outer size; the screen
+    // here is narrower than the window, so only the height shows it whole.
+    void startsCentredOnItsScreen() {
+        test::Harness h;
+        const QRect screen = h.window->screen()->geometry();
+        const QRect outer = h.window->frameGeometry();
+        QCOMPARE(h.window->centredTwips(),
+                 QPointF((screen.width() - outer.width()) * 15 / 2.0,
+                         (screen.height() - outer.height()) * 15 / 2.0));
+        QVERIFY(qAbs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())) <= 1);
+    }
+
+    void closingSavesAndEnds() {
+        test::Harness h;
+        QVERIFY(h.window->close());
+        QCOMPARE(h.settings.calls.mid(2),
+                 (QStringList{"write DP/Index=2", "write Sound/Snd=Y"}));
+    }
+};
+
+TOVRIN_TEST_MAIN(WindowTest)
+#include "test_window.moc"
