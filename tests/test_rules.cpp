@@ -70,11 +70,11 @@ private slots:
         QTest::newRow("img1 rest") << Row::img1 << true << "img1=2085";
         QTest::newRow("img2 rest") << Row::img2 << true << "img1=2085 img2=2505";
         QTest::newRow("img3 rest") << Row::img3 << true << "img1=2085 img2=2505 img3=2925";
-        QTest::newRow("img4 rest") << Row::img4 << true
-                                   << "img1=2085 img2=2505 img3=2925 img4=3345";
+        QTest::newRow("img4 rest")
+            << Row::img4 << true << "img1=2085 img2=2505 img3=2925 img4=3345";
         QTest::newRow("img5 rest") << Row::img5 << true << "img5=1425";
-        QTest::newRow("img1 counting") << Row::img1 << false
-                                       << "img4=3765 img3=3345 img2=2925 img1=2505";
+        QTest::newRow("img1 counting")
+            << Row::img1 << false << "img4=3765 img3=3345 img2=2925 img1=2505";
         QTest::newRow("img2 counting") << Row::img2 << false << "img4=3765 img3=3345 img2=2925";
         QTest::newRow("img3 counting") << Row::img3 << false << "img4=3765 img3=3345";
         QTest::newRow("img4 counting") << Row::img4 << false << "img4=3765";
@@ -162,24 +162,36 @@ private slots:
     void plansPreset_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plan");
-        QTest::newRow("123") << "123" << "load 12:1 13:2 14:3 dp0";
-        QTest::newRow("3.14") << "3.14" << "load 12:3 13:1 14:4 dp2";
-        QTest::newRow(".5") << ".5" << "load 14:5 dp1";
-        QTest::newRow("7.") << "7." << "load 14:7 dp0";
-        QTest::newRow("empty") << "" << "load dp0";
-        QTest::newRow("point") << "." << "load dp0";
+        QTest::newRow("123") << "123"
+                             << "load 12:1 13:2 14:3 dp0";
+        QTest::newRow("3.14") << "3.14"
+                              << "load 12:3 13:1 14:4 dp2";
+        QTest::newRow(".5") << ".5"
+                            << "load 14:5 dp1";
+        QTest::newRow("7.") << "7."
+                            << "load 14:7 dp0";
+        QTest::newRow("empty") << ""
+                               << "load dp0";
+        QTest::newRow("point") << "."
+                               << "load dp0";
         QTest::newRow("15 digits") << "987654321098765"
                                    << "load 0:9 1:8 2:7 3:6 4:5 5:4 6:3 7:2 8:1 9:0 10:9 11:8 "
                                       "12:7 13:6 14:5 dp0";
-        QTest::newRow("16 digits") << "1234567890123456" << "too large";
-        QTest::newRow("16 letters") << "abcdefghijklmnop" << "too large";
+        QTest::newRow("16 digits") << "1234567890123456"
+                                   << "too large";
+        QTest::newRow("16 letters") << "abcdefghijklmnop"
+                                    << "too large";
         QTest::newRow("point and 15 digits")
             << ".000000000000001"
             << "load 0:0 1:0 2:0 3:0 4:0 5:0 6:0 7:0 8:0 9:0 10:0 11:0 12:0 13:0 14:1 dp15";
-        QTest::newRow("12a4") << "12a4" << "bad";
-        QTest::newRow("second point") << "1.2.3" << "bad";
-        QTest::newRow("minus") << "-5" << "bad";
-        QTest::newRow("blank") << " 5" << "bad";
+        QTest::newRow("12a4") << "12a4"
+                              << "bad";
+        QTest::newRow("second point") << "1.2.3"
+                                      << "bad";
+        QTest::newRow("minus") << "-5"
+                               << "bad";
+        QTest::newRow("blank") << " 5"
+                               << "bad";
         QTest::newRow("arabic-indic digit") << QString(QChar(0x0663)) << "bad";
         QTest::newRow("full-width digits") << QString::fromUtf16(u"\uFF11\uFF12") << "bad";
         QTest::newRow("superscript two") << QString::fromUtf16(u"\u00B2") << "bad";
@@ -188,9 +200,9 @@ private slots:
     void plansPreset() {
         QFETCH(QString, text);
         QFETCH(QString, plan);
-        const auto p = entry::planPreset(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                static_cast<std::size_t>(text.size())));
+        const auto p =
+            entry::planPreset(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                  static_cast<std::size_t>(text.size())));
         QString got;
         switch (p.outcome) {
         case entry::PresetPlan::Outcome::TooLarge:

@@ -1,10 +1,10 @@
 // The window as laid out, its start-up, reading a rod and Clear.
 
+#include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
 #include "frame/geometry.h"
 #include "markers/markers.h"
-#include "entry/presetentry.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -24,7 +24,9 @@ QWidget* named(QWidget& window, const char* name) {
     return window.findChild<QWidget*>(QString::fromLatin1(name));
 }
 
-QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+QColor pixel(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
 
 } // namespace
 
@@ -84,16 +86,24 @@ private slots:
     void showsToolTipsExactly_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tip");
-        const QList<QPair<const char*, const char*>> tips = {
-            {"Label1", " Set Decimal Point "}, {"cmdReset", " Reset "},
-            {"txtPre", " Preset Value "},     {"cmdPre", " Load with preset value "},
-            {"chkSound", " Play Click Sound "}, {"lblDec", " Decimal "},
-            {"lblTh", " Thousand "},          {"lblMl", " Million "},
-            {"lblBl", " Billion "},           {"lblTl", " Trillion "},
-            {"img5", " Five "},               {"img1", " One "},
-            {"img2", " Two "},                {"img3", " Three "},
-            {"img4", " Four "},               {"cmbDP", ""},
-            {"lblO", ""},                     {"Label2", ""}};
+        const QList<QPair<const char*, const char*>> tips = {{"Label1", " Set Decimal Point "},
+                                                             {"cmdReset", " Reset "},
+                                                             {"txtPre", " Preset Value "},
+                                                             {"cmdPre", " Load with preset value "},
+                                                             {"chkSound", " Play Click Sound "},
+                                                             {"lblDec", " Decimal "},
+                                                             {"lblTh", " Thousand "},
+                                                             {"lblMl", " Million "},
+                                                             {"lblBl", " Billion "},
+                                                             {"lblTl", " Trillion "},
+                                                             {"img5", " Five "},
+                                                             {"img1", " One "},
+                                                             {"img2", " Two "},
+                                                             {"img3", " Three "},
+                                                             {"img4", " Four "},
+                                                             {"cmbDP", ""},
+                                                             {"lblO", ""},
+                                                             {"Label2", ""}};
         for (const auto& [name, tip] : tips)
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(tip);
     }
@@ -139,8 +149,9 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
         }
         for (const QWidget* w : h.window->findChildren<QWidget*>()) {
-            const bool input = QStringList{"txtPre", "cmdPre", "cmdReset", "cmbDP", "chkSound"}
-                                   .contains(w->objectName());
+            const bool input =
+                QStringList{"txtPre", "cmdPre", "cmdReset", "cmbDP", "chkSound"}.contains(
+                    w->objectName());
             if (!input && w->parentWidget() == h.window.get())
                 QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         }
@@ -282,10 +293,9 @@ private slots:
         QTest::addColumn<QPointF>("origin");
         QTest::newRow("1024x768") << QSizeF(15360, 11520) << QSizeF(12090, 5325)
                                   << QPointF(1635, 3097.5);
-        QTest::newRow("smaller screen") << QSizeF(9600, 4800) << QSizeF(12090, 5325)
-                                        << QPointF(-1245, -262.5);
-        QTest::newRow("same size") << QSizeF(12090, 5325) << QSizeF(12090, 5325)
-                                   << QPointF(0, 0);
+        QTest::newRow("smaller screen")
+            << QSizeF(9600, 4800) << QSizeF(12090, 5325) << QPointF(-1245, -262.5);
+        QTest::newRow("same size") << QSizeF(12090, 5325) << QSizeF(12090, 5325) << QPointF(0, 0);
     }
     void centresOnScreen() {
         QFETCH(QSizeF, screen);
@@ -300,17 +310,15 @@ private slots:
         test::Harness h;
         const QRect screen = h.window->screen()->geometry();
         const QRect outer = h.window->frameGeometry();
-        QCOMPARE(h.window->centredTwips(),
-                 QPointF((screen.width() - outer.width()) * 15 / 2.0,
-                         (screen.height() - outer.height()) * 15 / 2.0));
+        QCOMPARE(h.window->centredTwips(), QPointF((screen.width() - outer.width()) * 15 / 2.0,
+                                                   (screen.height() - outer.height()) * 15 / 2.0));
         QVERIFY(qAbs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())) <= 1);
     }
 
     void closingSavesAndEnds() {
         test::Harness h;
         QVERIFY(h.window->close());
-        QCOMPARE(h.settings.calls.mid(2),
-                 (QStringList{"write DP/Index=2", "write Sound/Snd=Y"}));
+        QCOMPARE(h.settings.calls.mid(2), (QStringList{"write DP/Index=2", "write Sound/Snd=Y"}));
     }
 };
 

@@ -140,8 +140,7 @@ void frmTovrin::stackControls() {
     for (int i = 0; i < 4; ++i) // lblTh first, lblTl in front
         markers_->separator(i).raise();
     Label2_->raise();
-    for (QWidget* w : {static_cast<QWidget*>(&markers_->cmbDP()),
-                       static_cast<QWidget*>(cmdReset_),
+    for (QWidget* w : {static_cast<QWidget*>(&markers_->cmbDP()), static_cast<QWidget*>(cmdReset_),
                        static_cast<QWidget*>(&entry_->txtPre()),
                        static_cast<QWidget*>(&entry_->cmdPre()), static_cast<QWidget*>(chkSound_)})
         w->raise();
@@ -150,10 +149,11 @@ void frmTovrin::stackControls() {
 QPointF frmTovrin::centredOn(const QSizeF& screenTwips, const QSizeF& windowTwips) {
     // Worked out in single precision and kept as it is: a half twip stays,
     // and a screen smaller than the window gives a negative position.
-    const float top = (static_cast<float>(screenTwips.height()) -
-                       static_cast<float>(windowTwips.height())) / 2.0f;
-    const float left = (static_cast<float>(screenTwips.width()) -
-                        static_cast<float>(windowTwips.width())) / 2.0f;
+    const float top =
+        (static_cast<float>(screenTwips.height()) - static_cast<float>(windowTwips.height())) /
+        2.0f;
+    const float left =
+        (static_cast<float>(screenTwips.width()) - static_cast<float>(windowTwips.width())) / 2.0f;
     return {left, top};
 }
 
@@ -177,9 +177,8 @@ void frmTovrin::Form_Load() {
     markers_->FillList();
     // 5. The stored number of decimal places; a change of selection places
     // the markers through the list's own event.
-    const QString index = services_.settings.ReadSetting(kApp, QStringLiteral("DP"),
-                                                         QStringLiteral("Index"),
-                                                         QStringLiteral("2"));
+    const QString index = services_.settings.ReadSetting(
+        kApp, QStringLiteral("DP"), QStringLiteral("Index"), QStringLiteral("2"));
     markers_->cmbDP().setCurrentIndex(storedDecimalPlaces(index));
     // 6. The stored sound setting: only exactly "Y" checks the box.
     const QString snd = services_.settings.ReadSetting(kApp, QStringLiteral("Sound"),

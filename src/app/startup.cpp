@@ -12,7 +12,8 @@ void prepareApplication() {
     // The layout names fonts that a Linux desktop rarely has; these stand in
     // for them with the same metrics where there is a metric twin.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
@@ -24,8 +25,7 @@ RealServices::RealServices()
 RealServices::~RealServices() = default;
 
 Services RealServices::services() {
-    return {settings_, messages_, *media_,
-            [] { return QApplication::applicationDirPath(); }};
+    return {settings_, messages_, *media_, [] { return QApplication::applicationDirPath(); }};
 }
 
 } // namespace tovrin::app

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-
 namespace tovrin::app {
 
 // The fixed style and the font substitutes that the layout's fonts need.

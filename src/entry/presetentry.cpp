@@ -41,8 +41,7 @@ int typedCode(const QKeyEvent& event) {
 
 } // namespace
 
-PresetField::PresetField(PresetEntry& entry, QWidget* parent)
-    : QLineEdit(parent), entry_(entry) {}
+PresetField::PresetField(PresetEntry& entry, QWidget* parent) : QLineEdit(parent), entry_(entry) {}
 
 void PresetField::keyPressEvent(QKeyEvent* event) {
     const int code = typedCode(*event);
@@ -58,8 +57,8 @@ void PresetField::focusInEvent(QFocusEvent* event) {
     entry_.txtPre_GotFocus();
 }
 
-PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame,
-                         markers::PlaceMarkers& markers, MessageBox& messages)
+PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::PlaceMarkers& markers,
+                         MessageBox& messages)
     : QObject(&form), form_(form), frame_(frame), markers_(markers), messages_(messages) {
     setObjectName(QStringLiteral("entry"));
     txtPre_ = new PresetField(*this, &form);
@@ -102,9 +101,8 @@ void PresetEntry::txtPre_GotFocus() {
 
 void PresetEntry::cmdPre_Click() {
     const QString text = txtPre_->text();
-    const PresetPlan plan = planPreset(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                            static_cast<std::size_t>(text.size())));
+    const PresetPlan plan = planPreset(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     switch (plan.outcome) {
     case PresetPlan::Outcome::TooLarge:
         messages_.exclaim(&form_, QStringLiteral("Without decimal point, only 15 numbers allowed"),

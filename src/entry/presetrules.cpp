@@ -55,8 +55,9 @@ PresetPlan planPreset(std::u16string_view text) {
     }
     const int length = static_cast<int>(digits.size());
     for (int i = 0; i < length; ++i)
-        plan.digits.push_back({static_cast<std::int16_t>(kRods - length + i),
-                               static_cast<std::int16_t>(digits[static_cast<std::size_t>(i)] - u'0')});
+        plan.digits.push_back(
+            {static_cast<std::int16_t>(kRods - length + i),
+             static_cast<std::int16_t>(digits[static_cast<std::size_t>(i)] - u'0')});
     plan.outcome = PresetPlan::Outcome::Load;
     return plan;
 }

@@ -74,7 +74,9 @@ CountingFrame::CountingFrame(QWidget& form, sound::ClickSound& click)
         lblO_[static_cast<std::size_t>(rod)] = makeDigitBox(rod, form);
 }
 
-BeadPicture& CountingFrame::bead(Row r, int rod) const { return row(r)(rod); }
+BeadPicture& CountingFrame::bead(Row r, int rod) const {
+    return row(r)(rod);
+}
 
 void CountingFrame::CaptureRestTops() {
     // Read in the order img5, img4, img3, img2, img1 from the rod-0 beads.
@@ -145,11 +147,21 @@ void CountingFrame::beadClick(Row r, int rod) {
     ShowRodDigit(static_cast<std::int16_t>(rod));
 }
 
-void CountingFrame::img1_Click(int index) { beadClick(Row::img1, index); }
-void CountingFrame::img2_Click(int index) { beadClick(Row::img2, index); }
-void CountingFrame::img3_Click(int index) { beadClick(Row::img3, index); }
-void CountingFrame::img4_Click(int index) { beadClick(Row::img4, index); }
-void CountingFrame::img5_Click(int index) { beadClick(Row::img5, index); }
+void CountingFrame::img1_Click(int index) {
+    beadClick(Row::img1, index);
+}
+void CountingFrame::img2_Click(int index) {
+    beadClick(Row::img2, index);
+}
+void CountingFrame::img3_Click(int index) {
+    beadClick(Row::img3, index);
+}
+void CountingFrame::img4_Click(int index) {
+    beadClick(Row::img4, index);
+}
+void CountingFrame::img5_Click(int index) {
+    beadClick(Row::img5, index);
+}
 
 std::vector<QWidget*> CountingFrame::beadsOf(Row r) const {
     std::vector<QWidget*> out;

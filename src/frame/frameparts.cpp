@@ -39,7 +39,9 @@ void BeadPicture::mouseReleaseEvent(QMouseEvent* event) {
         row_.raiseClick(index_);
 }
 
-void BeadPicture::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = false; }
+void BeadPicture::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;
+}
 
 BeadRow::BeadRow(const BeadRowSpec& spec, const QPixmap& picture, QWidget* form) : QObject(form) {
     const QString name = QString::fromLatin1(spec.name);

@@ -12,17 +12,20 @@ inline constexpr int kBeadHeight = 420;
 
 // Centre line of each rod. Rods 12 to 14 stand 15 twips left of the 690
 // pitch of the others.
-inline constexpr std::array<int, kRodCount> kRodX = {1215, 1905, 2595, 3285, 3975,
-                                                     4665, 5355, 6045, 6735, 7425,
-                                                     8115, 8805, 9480, 10170, 10860};
+inline constexpr std::array<int, kRodCount> kRodX = {
+    1215, 1905, 2595, 3285, 3975, 4665, 5355, 6045, 6735, 7425, 8115, 8805, 9480, 10170, 10860};
 
-inline constexpr int beadLeft(int rod) { return kRodX[static_cast<std::size_t>(rod)] - 345; }
-inline constexpr int digitBoxLeft(int rod) { return kRodX[static_cast<std::size_t>(rod)] - 187; }
+inline constexpr int beadLeft(int rod) {
+    return kRodX[static_cast<std::size_t>(rod)] - 345;
+}
+inline constexpr int digitBoxLeft(int rod) {
+    return kRodX[static_cast<std::size_t>(rod)] - 187;
+}
 
 // The name of each rod's line, by rod.
 inline constexpr std::array<const char*, kRodCount> kRodLineNames = {
-    "Line12", "Line11", "Line10", "Line9",  "Line8",  "Line7",  "Line6", "Line5",
-    "Line4",  "Line3",  "Line2",  "Line1",  "Line13", "Line14", "Line15"};
+    "Line12", "Line11", "Line10", "Line9", "Line8",  "Line7",  "Line6", "Line5",
+    "Line4",  "Line3",  "Line2",  "Line1", "Line13", "Line14", "Line15"};
 
 inline constexpr int kRodLineTop = 975;
 inline constexpr int kRodLineBottom = 4225;

@@ -6,7 +6,9 @@
 namespace tovrin::frame {
 
 namespace {
-std::int16_t add16(std::int16_t a, int b) { return static_cast<std::int16_t>(a + b); }
+std::int16_t add16(std::int16_t a, int b) {
+    return static_cast<std::int16_t>(a + b);
+}
 } // namespace
 
 std::int16_t RestTops::rest(Row row) const {

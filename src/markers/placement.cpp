@@ -7,6 +7,8 @@ std::int16_t decimalPointLeft(std::int16_t k) {
     return static_cast<std::int16_t>(kPointBase - offset);
 }
 
-std::string decimalPlacesItem(int i) { return " " + std::to_string(i); }
+std::string decimalPlacesItem(int i) {
+    return " " + std::to_string(i);
+}
 
 } // namespace tovrin::markers

@@ -12,8 +12,7 @@ class ClickSound {
 public:
     // soundOn tells whether the Sound box is checked; folder gives the
     // folder of the program's executable. Both are asked anew at each click.
-    ClickSound(MMControl& control, std::function<bool()> soundOn,
-               std::function<QString()> folder);
+    ClickSound(MMControl& control, std::function<bool()> soundOn, std::function<QString()> folder);
 
     void PlayClick();
 

@@ -6,8 +6,12 @@ MMControl::MMControl(MediaDriver& driver, QObject* parent) : QObject(parent), dr
     setObjectName(QStringLiteral("MMCtl"));
 }
 
-void MMControl::setFileName(const QString& path) { driver_.setFileName(path); }
+void MMControl::setFileName(const QString& path) {
+    driver_.setFileName(path);
+}
 
-void MMControl::setCommand(const QString& verb) { driver_.command(verb); }
+void MMControl::setCommand(const QString& verb) {
+    driver_.command(verb);
+}
 
 } // namespace tovrin::sound

@@ -43,7 +43,9 @@ Harness::Harness(const QMap<QString, QString>& stored, bool show) {
 
 Harness::~Harness() = default;
 
-frame::CountingFrame& Harness::frame() const { return window->frame(); }
+frame::CountingFrame& Harness::frame() const {
+    return window->frame();
+}
 
 QString Harness::digits() const {
     QString out;

@@ -3,9 +3,9 @@
 // on them, for tests that drive the real window.
 
 #include "app/frmtovrin.h"
-#include "frame/rodrules.h"
 #include "app/settingsstore.h"
 #include "entry/messagebox.h"
+#include "frame/rodrules.h"
 #include "sound/mmcontrol.h"
 
 #include <QMap>
@@ -74,9 +74,8 @@ int runTests(int argc, char** argv, QObject& tests);
 
 } // namespace tovrin::test
 
-#define TOVRIN_TEST_MAIN(TestClass)                                                               \
-    int main(int argc, char** argv) {                                                             \
-        TestClass tests;                                                                          \
-        return tovrin::test::runTests(argc, argv, tests);                                         \
+#define TOVRIN_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char** argv) {                                                              \
+        TestClass tests;                                                                           \
+        return tovrin::test::runTests(argc, argv, tests);                                          \
     }
-

@@ -1,0 +1,208 @@
+// Counting on the frame through real clicks, and setting a rod to a digit.
+
+#include "frame/countingframe.h"
+#include "frame/frameparts.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+using namespace tovrin;
+using frame::Row;
+
+Q_DECLARE_METATYPE(frame::Row)
+
+namespace {
+
+// Tops of a rod for each digit, in the order img5, img1, img2, img3, img4.
+const QList<QList<float>> kDigitTops = {
+    {1065, 2505, 2925, 3345, 3765}, {1065, 2085, 2925, 3345, 3765}, {1065, 2085, 2505, 3345, 3765},
+    {1065, 2085, 2505, 2925, 3765}, {1065, 2085, 2505, 2925, 3345}, {1425, 2505, 2925, 3345, 3765},
+    {1425, 2085, 2925, 3345, 3765}, {1425, 2085, 2505, 3345, 3765}, {1425, 2085, 2505, 2925, 3765},
+    {1425, 2085, 2505, 2925, 3345}};
+
+// The digit after a click: the digit before down the side, the bead
+// clicked (img1..img4, img5) across.
+const int kAfterClick[10][5] = {{1, 2, 3, 4, 5}, {0, 2, 3, 4, 6}, {0, 1, 3, 4, 7}, {0, 1, 2, 4, 8},
+                                {0, 1, 2, 3, 9}, {6, 7, 8, 9, 0}, {5, 7, 8, 9, 1}, {5, 6, 8, 9, 2},
+                                {5, 6, 7, 9, 3}, {5, 6, 7, 8, 4}};
+
+// Rod 7 showing `digit` between rods that show 4 and 9 in turn.
+QString aroundRod7(int digit) {
+    return QStringLiteral("4949494") + QString::number(digit) + QStringLiteral("4949494");
+}
+
+const Row kRows[5] = {Row::img1, Row::img2, Row::img3, Row::img4, Row::img5};
+
+} // namespace
+
+class CountingTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every digit before and every bead clicked, on rod 7 with its
+    // neighbours showing other digits.
+    void clickFollowsDigitTable_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<Row>("row");
+        QTest::addColumn<int>("after");
+        for (int d = 0; d < 10; ++d)
+            for (int b = 0; b < 5; ++b)
+                QTest::addRow("%d img%d", d, b == 4 ? 5 : b + 1)
+                    << d << kRows[b] << kAfterClick[d][b];
+    }
+    void clickFollowsDigitTable() {
+        QFETCH(int, before);
+        QFETCH(Row, row);
+        QFETCH(int, after);
+        test::Harness h;
+        h.setRods(aroundRod7(before));
+        h.media.log.clear();
+
+        h.click(row, 7);
+
+        QCOMPARE(h.frame().lblO(7).text(), QString::number(after));
+        QCOMPARE(h.tops(7), kDigitTops[after]);
+        QCOMPARE(h.digits(), aroundRod7(after));
+        QCOMPARE(h.tops(6), kDigitTops[4]);
+        QCOMPARE(h.tops(8), kDigitTops[4]);
+        QCOMPARE(h.media.plays(), 1);
+    }
+
+    // A rod whose only bead away from rest is img3, which no action of the
+    // program makes: each click still writes just what its row's rule names,
+    // and the reading counts every one-bead away from rest.
+    void brokenRunFollowsRowRules_data() {
+        QTest::addColumn<Row>("row");
+        QTest::addColumn<QList<float>>("tops");
+        QTest::addColumn<QString>("digit");
+        QTest::newRow("img1 at rest: img1 alone up")
+            << Row::img1 << QList<float>{1065, 2085, 2925, 2925, 3765} << "2";
+        QTest::newRow("img2 at rest: img1 and img2 up")
+            << Row::img2 << QList<float>{1065, 2085, 2505, 2925, 3765} << "3";
+        QTest::newRow("img3 counting: img4 and img3 to rest")
+            << Row::img3 << QList<float>{1065, 2505, 2925, 3345, 3765} << "0";
+        QTest::newRow("img4 at rest: all four up")
+            << Row::img4 << QList<float>{1065, 2085, 2505, 2925, 3345} << "4";
+        QTest::newRow("img5 at rest: five alone")
+            << Row::img5 << QList<float>{1425, 2505, 2925, 2925, 3765} << "6";
+    }
+    void brokenRunFollowsRowRules() {
+        QFETCH(Row, row);
+        QFETCH(QList<float>, tops);
+        QFETCH(QString, digit);
+        test::Harness h;
+        h.frame().bead(Row::img3, 2).setTop(2925);
+        h.frame().ShowRodDigit(2);
+        QCOMPARE(h.frame().lblO(2).text(), QStringLiteral("1"));
+
+        h.click(row, 2);
+
+        QCOMPARE(h.tops(2), tops);
+        QCOMPARE(h.frame().lblO(2).text(), digit);
+    }
+
+    // Every digit from every earlier digit: the Tops of the table, the digit
+    // box, one click, and nothing else touched.
+    void setRodDigitFromAnyState() {
+        test::Harness h;
+        for (int from = 0; from < 10; ++from) {
+            for (int to = 0; to < 10; ++to) {
+                h.setRods(QStringLiteral("123456789012345"));
+                h.frame().SetRodDigit(3, static_cast<std::int16_t>(from));
+                h.media.log.clear();
+
+                h.frame().SetRodDigit(3, static_cast<std::int16_t>(to));
+
+                const QString at = QStringLiteral("%1 -> %2").arg(from).arg(to);
+                QVERIFY2(h.tops(3) == kDigitTops[to], qPrintable(at));
+                QCOMPARE(h.digits(), QStringLiteral("123") + QString::number(to) +
+                                         QStringLiteral("56789012345"));
+                QCOMPARE(h.media.plays(), 1);
+                // Read back from the beads, the rod shows the same digit.
+                h.frame().ShowRodDigit(3);
+                QVERIFY2(h.frame().lblO(3).text() == QString::number(to), qPrintable(at));
+                QCOMPARE(h.tops(2), kDigitTops[3]);
+                QCOMPARE(h.tops(4), kDigitTops[5]);
+            }
+        }
+    }
+
+    void setRodDigitSevenPutsBeadsOnTable() {
+        test::Harness h;
+        h.frame().SetRodDigit(0, 7);
+        QCOMPARE(h.tops(0), (QList<float>{1425, 2085, 2505, 3345, 3765}));
+        QCOMPARE(h.frame().lblO(0).text(), QStringLiteral("7"));
+    }
+
+    // Clicks on one end rod leave every other rod as it was.
+    void clicksStayOnTheirRod_data() {
+        QTest::addColumn<int>("rod");
+        QTest::newRow("rod 14") << 14;
+        QTest::newRow("rod 0") << 0;
+    }
+    void clicksStayOnTheirRod() {
+        QFETCH(int, rod);
+        test::Harness h;
+        h.setRods(QStringLiteral("314159265358979"));
+        QList<QList<float>> before;
+        for (int r = 0; r < 15; ++r)
+            before << h.tops(r);
+        for (Row row : {Row::img1, Row::img4, Row::img5, Row::img2, Row::img3, Row::img1})
+            h.click(row, rod);
+        for (int r = 0; r < 15; ++r) {
+            if (r == rod)
+                continue;
+            QCOMPARE(h.tops(r), before[r]);
+            QCOMPARE(h.frame().lblO(r).text(), QString(QStringLiteral("314159265358979")[r]));
+        }
+    }
+
+    // Only a click counts: the second press of a double click moves nothing,
+    // and a press dragged off the bead before release is no click.
+    void onlySingleClicksMoveBeads() {
+        test::Harness h;
+        // A double click as the mouse delivers it: press, release, double
+        // click, release.
+        auto& three = h.frame().bead(Row::img3, 5);
+        auto send = [&three](QEvent::Type type, Qt::MouseButtons held) {
+            const QPointF at(20, 14);
+            QMouseEvent event(type, at, three.mapToGlobal(at), Qt::LeftButton, held, {});
+            QApplication::sendEvent(&three, &event);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        QCOMPARE(h.frame().lblO(5).text(), QStringLiteral("3"));
+
+        auto& bead = h.frame().bead(Row::img5, 5);
+        QTest::mousePress(&bead, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&bead, Qt::LeftButton, {}, QPoint(10, 60));
+        QCOMPARE(h.frame().lblO(5).text(), QStringLiteral("3"));
+        QCOMPARE(h.media.plays(), 1);
+    }
+
+    // The clicked bead is drawn where its Top says.
+    void beadMovesOnScreen() {
+        test::Harness h;
+        auto& bead = h.frame().bead(Row::img1, 9);
+        QCOMPARE(bead.y(), 167);
+        h.click(Row::img1, 9);
+        QCOMPARE(bead.y(), 139);
+    }
+
+    void noSoundWithSoundUnchecked() {
+        test::Harness h;
+        h.window->chkSound().setChecked(false);
+        h.click(Row::img2, 4);
+        h.frame().SetRodDigit(5, 9);
+        QCOMPARE(h.digits(), QStringLiteral("000029000000000"));
+        QVERIFY(h.media.log.isEmpty());
+    }
+};
+
+TOVRIN_TEST_MAIN(CountingTest)
+#include "test_counting.moc"
