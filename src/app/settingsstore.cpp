@@ -37,9 +37,11 @@ void IniSettingsStore::WriteSetting(const QString& application, const QString& s
     QSettings ini(filePath(application), QSettings::IniFormat);
     ini.setValue(section + QLatin1Char('/') + key, value);
     ini.sync();
-    if (ini.status() != QSettings::NoError)
-        std::fprintf(stderr, "tovrin: could not save the setting %s/%s to %s\n",
-                     qPrintable(section), qPrintable(key), qPrintable(ini.fileName()));
+    if (ini.status() != QSettings::NoError && !warned_) {
+        warned_ = true; // one warning, however many settings fail
+        std::fprintf(stderr, "tovrin: could not save the settings to %s\n",
+                     qPrintable(ini.fileName()));
+    }
 }
 
 std::int16_t storedDecimalPlaces(const QString& text) {

@@ -34,6 +34,7 @@ public:
 
 private:
     QString folder_;
+    bool warned_ = false;
 };
 
 // The number of decimal places a stored "Index" text asks for: the number

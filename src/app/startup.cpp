@@ -1,10 +1,83 @@
 #include "app/startup.h"
 
+#include "sound/clicksound.h"
+#include "sound/serverdriver.h"
+
 #include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
 #include <QFont>
+#include <QSocketNotifier>
 #include <QStyleFactory>
+#include <QTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tovrin::app {
+
+namespace {
+
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
+
+// Runs a task once, soon after the first paint of a window.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> task)
+        : QObject(&window), task_(std::move(task)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                task_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> task_;
+};
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+void closeOnTerminationSignals() {
+    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(sig, &action, nullptr);
+}
+
+void routeTerminationSignalsTo(QWidget& window) {
+    if (signalPipe[0] < 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char drain[16];
+        while (::read(signalPipe[0], drain, sizeof drain) > 0) {
+        }
+        window.close();
+    });
+}
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Tovrin"));
@@ -20,12 +93,20 @@ void prepareApplication() {
 
 RealServices::RealServices()
     : settings_(IniSettingsStore::userConfigFolder()),
-      media_(std::make_unique<sound::SilentDriver>()) {}
+      media_(std::make_unique<sound::ServerDriver>(
+          sound::ServerDriver::Options{programFolder().toStdString()})) {}
 
 RealServices::~RealServices() = default;
 
 Services RealServices::services() {
-    return {settings_, messages_, *media_, [] { return QApplication::applicationDirPath(); }};
+    return {settings_, messages_, *media_, &programFolder};
+}
+
+void RealServices::prepareSoundAfterFirstFrame(frmTovrin& window) {
+    new AfterFirstPaint(window, [this, &window] {
+        if (window.chkSound().isChecked())
+            media_->prepare(sound::ClickSound::clickPath(programFolder()));
+    });
 }
 
 } // namespace tovrin::app

@@ -5,14 +5,23 @@
 #include "app/frmtovrin.h"
 #include "app/settingsstore.h"
 #include "entry/messagebox.h"
-#include "sound/mmcontrol.h"
 
 #include <memory>
+
+namespace tovrin::sound {
+class ServerDriver;
+}
 
 namespace tovrin::app {
 
 // The fixed style and the font substitutes that the layout's fonts need.
 void prepareApplication();
+
+// Makes SIGTERM, SIGHUP and SIGINT close the window in order, as its close
+// box does, so that a desktop logging out still saves the settings. Call
+// early; the window given later receives the close.
+void closeOnTerminationSignals();
+void routeTerminationSignalsTo(QWidget& window);
 
 // The services of a real run.
 class RealServices {
@@ -21,10 +30,14 @@ public:
     ~RealServices();
     Services services();
 
+    // Once the window has painted its first frame, connects to the sound
+    // server and stores the click there, so that the first click is prompt.
+    void prepareSoundAfterFirstFrame(frmTovrin& window);
+
 private:
     IniSettingsStore settings_;
     entry::QtMessageBox messages_;
-    std::unique_ptr<sound::MediaDriver> media_;
+    std::unique_ptr<sound::ServerDriver> media_;
 };
 
 } // namespace tovrin::app

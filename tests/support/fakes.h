@@ -55,7 +55,9 @@ struct Harness {
     std::unique_ptr<app::frmTovrin> window;
 
     // Settings to store before the window starts, "section/key" -> value.
-    explicit Harness(const QMap<QString, QString>& stored = {}, bool show = true);
+    // A real media driver may stand in for the recording one.
+    explicit Harness(const QMap<QString, QString>& stored = {}, bool show = true,
+                     sound::MediaDriver* realMedia = nullptr);
     ~Harness();
 
     frame::CountingFrame& frame() const;

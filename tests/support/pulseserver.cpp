@@ -1,0 +1,135 @@
+#include "support/pulseserver.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace tovrin::test {
+
+PulseServer::PulseServer() {
+    clock_.start();
+}
+
+PulseServer::~PulseServer() {
+    for (QProcess* p : {&recorder_, &server_}) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(2000)) {
+                p->kill();
+                p->waitForFinished(2000);
+            }
+        }
+    }
+}
+
+QString PulseServer::start() {
+    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+    if (pulseaudio.isEmpty() || pactl.isEmpty())
+        return QStringLiteral("pulseaudio or pactl is not installed");
+    if (!dir_.isValid())
+        return QStringLiteral("no temporary folder");
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    socket_ = dir_.path() + QStringLiteral("/native");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir_.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
+    env.remove(QStringLiteral("PULSE_SERVER"));
+    server_.setProcessEnvironment(env);
+    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_.start(pulseaudio,
+                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+                   QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
+                   QStringLiteral("--enable-memfd=no"), QStringLiteral("-L"),
+                   QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket_,
+                   QStringLiteral("-L"),
+                   QStringLiteral("module-null-sink sink_name=tovrin_test norewinds=1 rate=44100 "
+                                  "channels=1")});
+    if (!server_.waitForStarted(5000))
+        return QStringLiteral("pulseaudio did not start");
+
+    // Every sound client of this process, and the tools, use this server.
+    const QByteArray address = "unix:" + socket_.toLocal8Bit();
+    qputenv("PULSE_SERVER", address);
+    qputenv("PULSE_CLIENTCONFIG", "/dev/null");
+    for (int i = 0; i < 100; ++i) {
+        QProcess info;
+        info.start(pactl, {QStringLiteral("info")});
+        if (info.waitForFinished(2000) && info.exitCode() == 0)
+            return {};
+        if (server_.state() == QProcess::NotRunning)
+            return QStringLiteral("pulseaudio exited: %1").arg(server_.exitCode());
+        QThread::msleep(50);
+    }
+    return QStringLiteral("pulseaudio did not answer");
+}
+
+bool PulseServer::startRecording() {
+    recorder_.start(QStringLiteral("parec"),
+                    {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                     QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
+                     QStringLiteral("--latency-msec=5"),
+                     QStringLiteral("--device=tovrin_test.monitor")});
+    if (!recorder_.waitForStarted(5000))
+        return false;
+    // An idle null sink may sleep for a while before its monitor delivers.
+    for (int i = 0; i < 100; ++i) {
+        pump(50);
+        if (!chunks_.empty())
+            return true;
+    }
+    return false;
+}
+
+void PulseServer::readRecorder() {
+    partial_ += recorder_.readAllStandardOutput();
+    const qsizetype whole = partial_.size() / 2 * 2;
+    if (whole == 0)
+        return;
+    Chunk chunk{clock_.nsecsElapsed(), {}};
+    chunk.samples.resize(static_cast<std::size_t>(whole / 2));
+    std::memcpy(chunk.samples.data(), partial_.constData(), static_cast<std::size_t>(whole));
+    partial_.remove(0, whole);
+    chunks_.push_back(std::move(chunk));
+}
+
+void PulseServer::pump(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (recorder_.waitForReadyRead(std::max<int>(1, ms - static_cast<int>(t.elapsed()))))
+            readRecorder();
+        QCoreApplication::processEvents();
+    }
+}
+
+const std::vector<PulseServer::Chunk>& PulseServer::chunks() {
+    return chunks_;
+}
+
+int PulseServer::peakSince(qint64 sinceNs) {
+    int peak = 0;
+    for (const Chunk& c : chunks_)
+        if (c.arrivedNs >= sinceNs)
+            for (qint16 s : c.samples)
+                peak = std::max(peak, std::abs(int(s)));
+    return peak;
+}
+
+qint64 PulseServer::firstLoudAfter(qint64 sinceNs, int threshold) {
+    for (const Chunk& c : chunks_)
+        if (c.arrivedNs >= sinceNs)
+            for (qint16 s : c.samples)
+                if (std::abs(int(s)) > threshold)
+                    return c.arrivedNs;
+    return -1;
+}
+
+} // namespace tovrin::test

@@ -1,0 +1,53 @@
+#pragma once
+// A private sound server for tests: PulseAudio with one null sink, reached
+// only through its own socket, and a recorder on the sink's monitor.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace tovrin::test {
+
+class PulseServer {
+public:
+    PulseServer();
+    ~PulseServer();
+
+    // Starts the server and points this process's sound clients at it.
+    // Returns an empty string on success, else why it could not start.
+    QString start();
+
+    // Starts recording the sink's monitor and waits until data flows.
+    bool startRecording();
+    // Recorded 16-bit mono samples so far, and when each chunk arrived.
+    struct Chunk {
+        qint64 arrivedNs; // on clock()
+        std::vector<qint16> samples;
+    };
+    const std::vector<Chunk>& chunks();
+    // Reads what the recorder has for about `ms` milliseconds.
+    void pump(int ms);
+    // The largest absolute sample that arrived after `sinceNs`.
+    int peakSince(qint64 sinceNs);
+    // The arrival time of the first chunk after `sinceNs` with a sample
+    // above `threshold`, or -1.
+    qint64 firstLoudAfter(qint64 sinceNs, int threshold);
+
+    const QElapsedTimer& clock() const { return clock_; }
+
+private:
+    void readRecorder();
+
+    QTemporaryDir dir_;
+    QProcess server_;
+    QProcess recorder_;
+    QElapsedTimer clock_;
+    QByteArray partial_;
+    std::vector<Chunk> chunks_;
+    QString socket_;
+};
+
+} // namespace tovrin::test
