@@ -23,11 +23,12 @@ QString programFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-// Runs a task once, soon after the first paint of a window.
+// Runs a task once, a while after the first paint of a window, when the
+// window is up and the user has hardly had time to click.
 class AfterFirstPaint final : public QObject {
 public:
-    AfterFirstPaint(QWidget& window, std::function<void()> task)
-        : QObject(&window), task_(std::move(task)) {
+    AfterFirstPaint(QWidget& window, int delayMs, std::function<void()> task)
+        : QObject(&window), delayMs_(delayMs), task_(std::move(task)) {
         window.installEventFilter(this);
     }
 
@@ -35,7 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(delayMs_, this, [this] {
                 task_();
                 deleteLater();
             });
@@ -44,6 +45,7 @@ protected:
     }
 
 private:
+    int delayMs_;
     std::function<void()> task_;
 };
 
@@ -79,6 +81,20 @@ void routeTerminationSignalsTo(QWidget& window) {
     });
 }
 
+int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& shown) {
+    closeOnTerminationSignals();
+    QApplication application(argc, argv);
+    prepareApplication();
+    RealServices services;
+    frmTovrin window(services.services());
+    services.prepareSoundAfterFirstFrame(window);
+    routeTerminationSignalsTo(window);
+    window.show();
+    if (shown)
+        shown(window);
+    return QApplication::exec();
+}
+
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Tovrin"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -103,7 +119,11 @@ Services RealServices::services() {
 }
 
 void RealServices::prepareSoundAfterFirstFrame(frmTovrin& window) {
-    new AfterFirstPaint(window, [this, &window] {
+    // Loading the sound libraries takes a few tens of milliseconds on a
+    // worker thread; it waits until the first frames are out. A click before
+    // then starts it at once and is still heard.
+    constexpr int kDelayMs = 750;
+    new AfterFirstPaint(window, kDelayMs, [this, &window] {
         if (window.chkSound().isChecked())
             media_->prepare(sound::ClickSound::clickPath(programFolder()));
     });

@@ -6,6 +6,7 @@
 #include "app/settingsstore.h"
 #include "entry/messagebox.h"
 
+#include <functional>
 #include <memory>
 
 namespace tovrin::sound {
@@ -13,6 +14,10 @@ class ServerDriver;
 }
 
 namespace tovrin::app {
+
+// The whole program: builds the window, shows it and runs until it closes.
+// `shown`, when given, is called with the window right after it is shown.
+int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& shown = {});
 
 // The fixed style and the font substitutes that the layout's fonts need.
 void prepareApplication();
@@ -30,8 +35,9 @@ public:
     ~RealServices();
     Services services();
 
-    // Once the window has painted its first frame, connects to the sound
-    // server and stores the click there, so that the first click is prompt.
+    // Soon after the window has painted its first frame, connects to the
+    // sound server and stores the click there, so that the first click is
+    // prompt.
     void prepareSoundAfterFirstFrame(frmTovrin& window);
 
 private:

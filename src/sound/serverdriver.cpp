@@ -82,7 +82,7 @@ struct ServerDriver::Server {
             return module != nullptr;
         moduleTried = true;
         const std::string file = folder + "/" TOVRIN_PULSE_MODULE;
-        module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        module = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!module)
             return false;
         connect = reinterpret_cast<tovrin_pulse_connect_fn>(dlsym(module, "tovrin_pulse_connect"));
