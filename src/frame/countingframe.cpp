@@ -17,7 +17,7 @@ const QColor kBeamColor = layoutColor(0x00400000);
 const QColor kDigitBoxColor = layoutColor(0x00C0FFFF);
 
 // The frame lines, drawn in the desktop's window-text colour.
-const std::array<LineShape::Spec, 4> kFrameLines = {{
+const std::array<LineShape::Layout, 4> kFrameLines = {{
     {"Line16", 735, 975, 11345, 975, 10, QColor()},
     {"Line17", 735, 4280, 11335, 4280, 10, QColor()},
     {"Line19", 735, 990, 735, 4235, 10, QColor()},
@@ -65,9 +65,9 @@ CountingFrame::CountingFrame(QWidget& form, sound::ClickSound& click)
     constexpr std::array<Handler, kRowCount> handlers = {
         &CountingFrame::img1_Click, &CountingFrame::img2_Click, &CountingFrame::img3_Click,
         &CountingFrame::img4_Click, &CountingFrame::img5_Click};
-    for (const BeadRowSpec& spec : kBeadRows) {
-        const auto r = static_cast<std::size_t>(spec.row);
-        rows_[r] = new BeadRow(spec, picture, &form);
+    for (const BeadRowLayout& layout : kBeadRows) {
+        const auto r = static_cast<std::size_t>(layout.row);
+        rows_[r] = new BeadRow(layout, picture, &form);
         connect(rows_[r], &BeadRow::Click, this, handlers[r]);
     }
     for (int rod = 0; rod < kRodCount; ++rod)
@@ -80,26 +80,8 @@ BeadPicture& CountingFrame::bead(Row r, int rod) const {
 
 void CountingFrame::CaptureRestTops() {
     // Read in the order img5, img4, img3, img2, img1 from the rod-0 beads.
-    for (const BeadRowSpec& spec : kBeadRows) {
-        const std::int16_t top = roundHalfEven16(bead(spec.row, 0).Top());
-        switch (spec.row) {
-        case Row::img1:
-            rest_.RestTop1 = top;
-            break;
-        case Row::img2:
-            rest_.RestTop2 = top;
-            break;
-        case Row::img3:
-            rest_.RestTop3 = top;
-            break;
-        case Row::img4:
-            rest_.RestTop4 = top;
-            break;
-        case Row::img5:
-            rest_.RestTop5 = top;
-            break;
-        }
-    }
+    for (const BeadRowLayout& layout : kBeadRows)
+        rest_[layout.row] = roundHalfEven16(bead(layout.row, 0).Top());
 }
 
 RodTops CountingFrame::readTops(int rod) const {

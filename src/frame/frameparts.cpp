@@ -43,25 +43,26 @@ void BeadPicture::mouseDoubleClickEvent(QMouseEvent*) {
     pressed_ = false;
 }
 
-BeadRow::BeadRow(const BeadRowSpec& spec, const QPixmap& picture, QWidget* form) : QObject(form) {
-    const QString name = QString::fromLatin1(spec.name);
+BeadRow::BeadRow(const BeadRowLayout& layout, const QPixmap& picture, QWidget* form)
+    : QObject(form) {
+    const QString name = QString::fromLatin1(layout.name);
     setObjectName(name);
     for (int rod = 0; rod < kRodCount; ++rod) {
         auto* bead = new BeadPicture(*this, rod, static_cast<float>(beadLeft(rod)),
-                                     static_cast<float>(spec.top), picture, form);
+                                     static_cast<float>(layout.top), picture, form);
         bead->setObjectName(name);
         bead->setProperty("Index", rod);
-        bead->setToolTip(QString::fromLatin1(spec.toolTip));
+        bead->setToolTip(QString::fromLatin1(layout.toolTip));
         beads_[static_cast<std::size_t>(rod)] = bead;
     }
 }
 
-LineShape::LineShape(const Spec& spec, QWidget* parent)
-    : QWidget(parent), width_(spec.width), color_(spec.color) {
-    setObjectName(QString::fromLatin1(spec.name));
+LineShape::LineShape(const Layout& layout, QWidget* parent)
+    : QWidget(parent), width_(layout.width), color_(layout.color) {
+    setObjectName(QString::fromLatin1(layout.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPointF a(spec.x1 / double(kTwipsPerPixel), spec.y1 / double(kTwipsPerPixel));
-    const QPointF b(spec.x2 / double(kTwipsPerPixel), spec.y2 / double(kTwipsPerPixel));
+    const QPointF a(layout.x1 / double(kTwipsPerPixel), layout.y1 / double(kTwipsPerPixel));
+    const QPointF b(layout.x2 / double(kTwipsPerPixel), layout.y2 / double(kTwipsPerPixel));
     const double half = width_ / 2.0;
     const QRect box = QRectF(QPointF(std::min(a.x(), b.x()) - half, std::min(a.y(), b.y()) - half),
                              QPointF(std::max(a.x(), b.x()) + half, std::max(a.y(), b.y()) + half))

@@ -11,7 +11,7 @@
 namespace tovrin::frame {
 
 class BeadRow;
-struct BeadRowSpec;
+struct BeadRowLayout;
 
 // One bead: the bead picture at its natural size. Its Top is kept in twips
 // exactly as written; the pixel position follows from it.
@@ -45,7 +45,7 @@ private:
 class BeadRow final : public QObject {
     Q_OBJECT
 public:
-    BeadRow(const BeadRowSpec& spec, const QPixmap& picture, QWidget* form);
+    BeadRow(const BeadRowLayout& layout, const QPixmap& picture, QWidget* form);
 
     BeadPicture& operator()(int rod) const { return *beads_[static_cast<std::size_t>(rod)]; }
     void raiseClick(int index) { emit Click(index); }
@@ -61,13 +61,13 @@ private:
 class LineShape final : public QWidget {
     Q_OBJECT
 public:
-    struct Spec {
+    struct Layout {
         const char* name;
         int x1, y1, x2, y2;
         int width;
         QColor color; // invalid: the desktop's window-text colour
     };
-    LineShape(const Spec& spec, QWidget* parent);
+    LineShape(const Layout& layout, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

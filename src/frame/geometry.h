@@ -31,7 +31,7 @@ inline constexpr int kRodLineTop = 975;
 inline constexpr int kRodLineBottom = 4225;
 inline constexpr int kRodLineWidth = 8;
 
-struct BeadRowSpec {
+struct BeadRowLayout {
     Row row;
     const char* name;
     int top; // the row's rest position in the layout
@@ -39,7 +39,7 @@ struct BeadRowSpec {
 };
 
 // Listed in the order the start-up reads them back.
-inline constexpr std::array<BeadRowSpec, kRowCount> kBeadRows = {{
+inline constexpr std::array<BeadRowLayout, kRowCount> kBeadRows = {{
     {Row::img5, "img5", 1065, " Five "},
     {Row::img4, "img4", 3765, " Four "},
     {Row::img3, "img3", 3345, " Three "},

@@ -11,7 +11,7 @@ std::int16_t add16(std::int16_t a, int b) {
 }
 } // namespace
 
-std::int16_t RestTops::rest(Row row) const {
+std::int16_t& RestTops::operator[](Row row) {
     switch (row) {
     case Row::img1:
         return RestTop1;
@@ -22,9 +22,13 @@ std::int16_t RestTops::rest(Row row) const {
     case Row::img4:
         return RestTop4;
     case Row::img5:
-        return RestTop5;
+        break;
     }
-    return 0;
+    return RestTop5;
+}
+
+std::int16_t RestTops::rest(Row row) const {
+    return RestTops(*this)[row];
 }
 
 std::int16_t RestTops::counting(Row row) const {

@@ -27,6 +27,7 @@ struct RestTops {
     std::int16_t RestTop4 = 0;
     std::int16_t RestTop5 = 0;
 
+    std::int16_t& operator[](Row row);
     std::int16_t rest(Row row) const;
     std::int16_t counting(Row row) const;
 };

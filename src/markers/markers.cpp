@@ -10,8 +10,8 @@ namespace tovrin::markers {
 
 namespace {
 
-const MarkerLabel::Spec kDecimalPoint = {"lblDec", ".", 10425, 60, 225, 690, 36, " Decimal "};
-const std::array<MarkerLabel::Spec, 4> kSeparators = {{
+const MarkerLabel::Layout kDecimalPoint = {"lblDec", ".", 10425, 60, 225, 690, 36, " Decimal "};
+const std::array<MarkerLabel::Layout, 4> kSeparators = {{
     {"lblTh", ",", 9045, 250, 225, 525, 24, " Thousand "},
     {"lblMl", ",", 6990, 250, 225, 525, 24, " Million "},
     {"lblBl", ",", 4920, 250, 225, 525, 24, " Billion "},
@@ -22,15 +22,15 @@ const QColor kListColor = layoutColor(0x00C0FFC0);
 
 } // namespace
 
-MarkerLabel::MarkerLabel(const Spec& spec, QWidget* parent)
-    : QLabel(QString::fromLatin1(spec.caption), parent), left_(static_cast<float>(spec.left)) {
-    setObjectName(QString::fromLatin1(spec.name));
-    setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+MarkerLabel::MarkerLabel(const Layout& layout, QWidget* parent)
+    : QLabel(QString::fromLatin1(layout.caption), parent), left_(static_cast<float>(layout.left)) {
+    setObjectName(QString::fromLatin1(layout.name));
+    setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setToolTip(QString::fromLatin1(spec.toolTip));
+    setToolTip(QString::fromLatin1(layout.toolTip));
     QFont font(QStringLiteral("Times New Roman"));
     font.setBold(true);
-    font.setPixelSize(pointsToPixels(spec.points));
+    font.setPixelSize(pointsToPixels(layout.points));
     setFont(font);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, pal.color(QPalette::ButtonText));

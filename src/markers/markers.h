@@ -14,14 +14,14 @@ namespace tovrin::markers {
 class MarkerLabel final : public QLabel {
     Q_OBJECT
 public:
-    struct Spec {
+    struct Layout {
         const char* name;
         const char* caption;
         int left, top, width, height;
         double points;
         const char* toolTip;
     };
-    MarkerLabel(const Spec& spec, QWidget* parent);
+    MarkerLabel(const Layout& layout, QWidget* parent);
 
     float Left() const { return left_; }
     void setLeft(float left);

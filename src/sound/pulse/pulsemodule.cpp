@@ -112,16 +112,16 @@ __attribute__((visibility("default"))) int tovrin_pulse_upload(tovrin_pulse* p, 
                                                                int channels, int timeoutMs) {
     if (!p || frames == 0 || channels < 1 || channels > int(PA_CHANNELS_MAX))
         return -1;
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = static_cast<uint32_t>(rate);
-    spec.channels = static_cast<uint8_t>(channels);
-    if (!pa_sample_spec_valid(&spec))
+    pa_sample_spec format;
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = static_cast<uint32_t>(rate);
+    format.channels = static_cast<uint8_t>(channels);
+    if (!pa_sample_spec_valid(&format))
         return -1;
     const size_t bytes = frames * static_cast<size_t>(channels) * sizeof(int16_t);
     int result = -1;
     pa_threaded_mainloop_lock(p->loop);
-    pa_stream* stream = pa_stream_new(p->context, name, &spec, nullptr);
+    pa_stream* stream = pa_stream_new(p->context, name, &format, nullptr);
     if (stream) {
         pa_stream_set_state_callback(stream, streamChanged, p);
         if (pa_stream_connect_upload(stream, bytes) == 0) {
