@@ -1,7 +1,8 @@
 // The rules that need no window: reading and laying out rods, what a click
 // writes, the keystroke filter, the Preset plan and the marker positions.
 
-#include "app/settingsstore.h"
+#include "app/storedindex.h"
+#include "common/text.h"
 #include "entry/presetrules.h"
 #include "frame/rodrules.h"
 #include "markers/placement.h"
@@ -200,9 +201,7 @@ private slots:
     void plansPreset() {
         QFETCH(QString, text);
         QFETCH(QString, plan);
-        const auto p =
-            entry::planPreset(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                  static_cast<std::size_t>(text.size())));
+        const auto p = entry::planPreset(tovrin::utf16View(text));
         QString got;
         switch (p.outcome) {
         case entry::PresetPlan::Outcome::TooLarge:
@@ -263,7 +262,7 @@ private slots:
     void readsStoredDecimalPlaces() {
         QFETCH(QString, stored);
         QFETCH(int, index);
-        QCOMPARE(app::storedDecimalPlaces(stored), index);
+        QCOMPARE(app::storedDecimalPlaces(tovrin::utf16View(stored)), index);
     }
 };
 

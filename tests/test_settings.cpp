@@ -14,7 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QThread>
+
 #include <csignal>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace tovrin;
 
@@ -48,6 +53,43 @@ Run runProgram(const QString& configHome, int aliveMs = 300) {
     run.status = p.exitStatus();
     run.errors = QString::fromLocal8Bit(p.readAllStandardError());
     return run;
+}
+
+// Starts the real program and returns once it has read its settings file
+// (the file is closed after reading), or after 20 s.
+bool startAndWaitForRead(QProcess& p, const QString& configHome) {
+    const QString folder = configHome + QStringLiteral("/Tovrin");
+    const int fd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (fd < 0 ||
+        inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE) < 0)
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/native"));
+    p.setProcessEnvironment(env);
+    p.start(qEnvironmentVariable("TOVRIN_PROGRAM"), {});
+    bool read = false;
+    for (int waited = 0; waited < 20000 && !read; waited += 10) {
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 10) > 0) {
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len && QByteArray(event->name) == "Tovrin.ini")
+                    read = true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+    ::close(fd);
+    return read;
+}
+
+bool closeInOrder(QProcess& p) {
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 QString readFile(const QString& path) {
@@ -149,6 +191,8 @@ private slots:
         QCOMPARE(store.ReadSetting(app, "DP", "Index", "2"), QStringLiteral("2"));
         store.WriteSetting(app, "DP", "Index", "-1");
         store.WriteSetting(app, "Sound", "Snd", "N");
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("Tovrin/Tovrin.ini"))), "<none>");
+        store.flush();
         const QString file = dir.filePath(QStringLiteral("Tovrin/Tovrin.ini"));
         QCOMPARE(store.filePath(app), file);
         const QString text = readFile(file);
@@ -181,59 +225,166 @@ private slots:
     }
 
     // The real program against broken stores: it starts, closes in order
-    // and the next run reads sane values.
+    // and leaves clean values for the next run, or one warning where the
+    // file cannot be written.
     void programSurvivesBrokenStores_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("garbage bytes") << "garbage";
-        QTest::newRow("invalid UTF-8") << "utf8";
-        QTest::newRow("directory for the file") << "directory";
-        QTest::newRow("huge numbers") << "huge";
+        QTest::addColumn<QString>("index"); // saved at close; "" where nothing can be
+        QTest::addColumn<QString>("snd");
+        QTest::newRow("garbage bytes") << "garbage"
+                                       << "2"
+                                       << "Y";
+        QTest::newRow("10 MB file") << "big"
+                                    << "2"
+                                    << "Y";
+        QTest::newRow("invalid UTF-8") << "utf8"
+                                       << "0"
+                                       << "N";
+        QTest::newRow("NUL bytes") << "nul"
+                                   << "0"
+                                   << "Y";
+        QTest::newRow("empty file") << "empty"
+                                    << "2"
+                                    << "Y";
+        QTest::newRow("commas") << "commas"
+                                << "3"
+                                << "N";
+        QTest::newRow("quotes") << "quotes"
+                                << "7"
+                                << "Y";
+        QTest::newRow("huge number") << "huge"
+                                     << "2"
+                                     << "N";
+        QTest::newRow("negative number") << "negative"
+                                         << "2"
+                                         << "Y";
+        QTest::newRow("keys twice") << "twice"
+                                    << "9"
+                                    << "Y";
+        QTest::newRow("1 MB line") << "longline"
+                                   << "2"
+                                   << "Y";
+        QTest::newRow("unreadable file") << "unreadable"
+                                         << "5"
+                                         << "N";
+        QTest::newRow("directory for the file") << "directory"
+                                                << ""
+                                                << "";
+        QTest::newRow("file for the folder") << "notafolder"
+                                             << ""
+                                             << "";
     }
     void programSurvivesBrokenStores() {
         QFETCH(QString, kind);
+        QFETCH(QString, index);
+        QFETCH(QString, snd);
         QTemporaryDir home;
+        QString config = home.path();
         const QString file = home.filePath("Tovrin/Tovrin.ini");
+        QByteArray bytes;
         if (kind == "garbage") {
-            QByteArray bytes;
             for (int i = 0; i < 4096; ++i)
                 bytes.append(char((i * 7919) % 256));
-            writeFile(file, bytes);
+        } else if (kind == "big") {
+            for (int i = 0; bytes.size() < 10 * 1024 * 1024; ++i)
+                bytes += "[S" + QByteArray::number(i) + "]\nk=v" + QByteArray::number(i) + "\n";
         } else if (kind == "utf8") {
-            writeFile(file, "[DP]\nIndex=\xff\xfe\x80\n[Sound]\nSnd=\xc3\x28\n");
-        } else if (kind == "directory") {
-            QVERIFY(QDir().mkpath(file));
-        } else {
-            writeFile(file, "[DP]\nIndex=-99999999999999999999\n[Sound]\nSnd=YYYY\n");
+            bytes = "[DP]\nIndex=\xff\xfe\x80\n[Sound]\nSnd=\xc3\x28\n";
+        } else if (kind == "nul") {
+            bytes = QByteArray("[DP]\nIndex=\0\0 4\n[Sound]\0\nSnd=Y\n", 31);
+        } else if (kind == "commas") {
+            bytes = "[DP]\nIndex=3,5\n[Sound]\nSnd=Y,N\n";
+        } else if (kind == "quotes") {
+            bytes = "[DP]\nIndex=\"7\"\n[Sound]\nSnd=\"Y\"\n";
+        } else if (kind == "huge") {
+            bytes = "[DP]\nIndex=99999999999999999999999999\n[Sound]\nSnd=YYYY\n";
+        } else if (kind == "negative") {
+            bytes = "[DP]\nIndex=-7\n";
+        } else if (kind == "twice") {
+            bytes = "[DP]\nIndex=4\n[DP]\nIndex=9\n";
+        } else if (kind == "longline") {
+            bytes = "[DP]\nIndex=" + QByteArray(1024 * 1024, '8') + "\n";
+        } else if (kind == "unreadable") {
+            // Root reads it all the same; elsewhere it reads as absent.
+            bytes = "[DP]\nIndex=5\n[Sound]\nSnd=N\n";
         }
-        const Run run = runProgram(home.path());
+        if (kind == "directory") {
+            QVERIFY(QDir().mkpath(file));
+        } else if (kind == "notafolder") {
+            config = home.filePath("plain-file");
+            writeFile(config, "x");
+        } else {
+            writeFile(file, bytes);
+        }
+        if (kind == "unreadable")
+            QFile::setPermissions(file, QFileDevice::Permissions());
+
+        const Run run = runProgram(config);
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 0);
-        if (kind == "directory") {
-            QVERIFY2(run.errors.contains(QStringLiteral("could not save the settings")),
-                     qPrintable(run.errors));
-        } else {
-            // What the close saved is a clean selection and a clean Y or N.
-            app::IniSettingsStore store(home.path());
-            const QString index = store.ReadSetting("Tovrin", "DP", "Index", "missing");
-            QCOMPARE(index, kind == "huge" ? QStringLiteral("2") : index);
-            QVERIFY2(
-                QRegularExpression(QStringLiteral("^(-1|[0-9]|1[0-5])$")).match(index).hasMatch(),
-                qPrintable(index));
-            const QString snd = store.ReadSetting("Tovrin", "Sound", "Snd", "missing");
-            QCOMPARE(snd, kind == "huge" ? QStringLiteral("N") : snd);
-            QVERIFY2(snd == "Y" || snd == "N", qPrintable(snd));
+        if (index.isEmpty()) {
+            QCOMPARE(run.errors.count(QStringLiteral("could not save the settings")), 1);
+            return;
         }
+        QVERIFY2(!run.errors.contains(QStringLiteral("could not save")), qPrintable(run.errors));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        app::IniSettingsStore store(home.path());
+        const QString savedIndex = store.ReadSetting("Tovrin", "DP", "Index", "missing");
+        const QString savedSnd = store.ReadSetting("Tovrin", "Sound", "Snd", "missing");
+        if (kind == "unreadable" && ::geteuid() != 0) {
+            QCOMPARE(savedIndex, QStringLiteral("2")); // read as absent: the defaults
+            QCOMPARE(savedSnd, QStringLiteral("Y"));
+            return;
+        }
+        QCOMPARE(savedIndex, index);
+        QCOMPARE(savedSnd, snd);
+        if (kind == "garbage") // the unreadable file is kept beside, not lost
+            QVERIFY(QFile::exists(file + QStringLiteral(".broken")));
     }
 
-    // A store that cannot be written: one clear warning, a normal end.
-    void unwritableStoreWarnsOnce() {
-        QTemporaryDir dir;
-        const QString notAFolder = dir.filePath("plain-file");
-        writeFile(notAFolder, "x");
-        const Run run = runProgram(notAFolder);
-        QCOMPARE(run.status, QProcess::NormalExit);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.errors.count(QStringLiteral("could not save the settings")), 1);
+    // Killed outright while saving, the program leaves either the file as
+    // it was or the whole new one, never a part.
+    void killDuringSaveLeavesOldOrNewFile() {
+        const QByteArray ran = "[DP]\nIndex=5\n\n[Sound]\nSnd=N\n"; // what the program saves
+        const QByteArray other = "[DP]\nIndex=11\n\n[Sound]\nSnd=Y\n";
+        int sawOld = 0, sawNew = 0;
+        for (int round = 0; round < 25; ++round) {
+            QTemporaryDir home;
+            const QString file = home.filePath("Tovrin/Tovrin.ini");
+            writeFile(file, ran);
+            QProcess p;
+            QVERIFY(startAndWaitForRead(p, home.path()));
+            writeFile(file, other); // changed behind the program's back
+            ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+            QThread::usleep(static_cast<unsigned long>((round % 10) * 400));
+            ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+            p.waitForFinished(10000);
+            app::IniSettingsStore store(home.path());
+            const QString index = store.ReadSetting("Tovrin", "DP", "Index", "?");
+            const QString snd = store.ReadSetting("Tovrin", "Sound", "Snd", "?");
+            const QString both = index + QLatin1Char('/') + snd;
+            QVERIFY2(both == "5/N" || both == "11/Y", qPrintable(both));
+            (both == "11/Y" ? sawOld : sawNew) += 1;
+        }
+        qInfo("kill during save: %d rounds left the old file, %d the new one", sawOld, sawNew);
+    }
+
+    // Two copies at once: each saves what it has, and the one that closes
+    // last leaves its values in a valid file.
+    void lastCopyToCloseWins() {
+        QTemporaryDir home;
+        const QString file = home.filePath("Tovrin/Tovrin.ini");
+        writeFile(file, "[DP]\nIndex=4\n[Sound]\nSnd=N\n");
+        QProcess first;
+        QVERIFY(startAndWaitForRead(first, home.path()));
+        writeFile(file, "[DP]\nIndex=11\n[Sound]\nSnd=Y\n");
+        QProcess second;
+        QVERIFY(startAndWaitForRead(second, home.path()));
+        QVERIFY(closeInOrder(second));
+        QVERIFY(closeInOrder(first));
+        app::IniSettingsStore store(home.path());
+        QCOMPARE(store.ReadSetting("Tovrin", "DP", "Index", "?"), QStringLiteral("4"));
+        QCOMPARE(store.ReadSetting("Tovrin", "Sound", "Snd", "?"), QStringLiteral("N"));
     }
 
     // A whole run of the real program writes both values at its close.

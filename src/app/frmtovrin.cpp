@@ -1,7 +1,9 @@
 #include "app/frmtovrin.h"
 
 #include "app/settingsstore.h"
+#include "app/storedindex.h"
 #include "common/facebutton.h"
+#include "common/text.h"
 #include "common/twips.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
@@ -179,7 +181,7 @@ void frmTovrin::Form_Load() {
     // the markers through the list's own event.
     const QString index = services_.settings.ReadSetting(
         kApp, QStringLiteral("DP"), QStringLiteral("Index"), QStringLiteral("2"));
-    markers_->cmbDP().setCurrentIndex(storedDecimalPlaces(index));
+    markers_->cmbDP().setCurrentIndex(storedDecimalPlaces(utf16View(index)));
     // 6. The stored sound setting: only exactly "Y" checks the box.
     const QString snd = services_.settings.ReadSetting(kApp, QStringLiteral("Sound"),
                                                        QStringLiteral("Snd"), QStringLiteral("Y"));
@@ -205,6 +207,7 @@ void frmTovrin::Form_Unload() {
     services_.settings.WriteSetting(kApp, QStringLiteral("Sound"), QStringLiteral("Snd"),
                                     chkSound_->isChecked() ? QStringLiteral("Y")
                                                            : QStringLiteral("N"));
+    services_.settings.flush();
 }
 
 void frmTovrin::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,6 @@
 #include "app/settingsstore.h"
 
-#include "frame/rodrules.h"
-
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -10,6 +9,15 @@
 namespace tovrin::app {
 
 IniSettingsStore::IniSettingsStore(QString configFolder) : folder_(std::move(configFolder)) {}
+
+IniSettingsStore::~IniSettingsStore() = default;
+
+QSettings& IniSettingsStore::file(const QString& application) {
+    auto& slot = files_[application];
+    if (!slot)
+        slot = std::make_unique<QSettings>(filePath(application), QSettings::IniFormat);
+    return *slot;
+}
 
 QString IniSettingsStore::userConfigFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -22,8 +30,7 @@ QString IniSettingsStore::filePath(const QString& application) const {
 
 QString IniSettingsStore::ReadSetting(const QString& application, const QString& section,
                                       const QString& key, const QString& fallback) {
-    QSettings ini(filePath(application), QSettings::IniFormat);
-    const QVariant value = ini.value(section + QLatin1Char('/') + key);
+    const QVariant value = file(application).value(section + QLatin1Char('/') + key);
     if (!value.isValid())
         return fallback;
     // A value with a comma comes back as a list; the store holds strings.
@@ -34,47 +41,32 @@ QString IniSettingsStore::ReadSetting(const QString& application, const QString&
 
 void IniSettingsStore::WriteSetting(const QString& application, const QString& section,
                                     const QString& key, const QString& value) {
-    QSettings ini(filePath(application), QSettings::IniFormat);
-    ini.setValue(section + QLatin1Char('/') + key, value);
-    ini.sync();
-    if (ini.status() != QSettings::NoError && !warned_) {
-        warned_ = true; // one warning, however many settings fail
-        std::fprintf(stderr, "tovrin: could not save the settings to %s\n",
-                     qPrintable(ini.fileName()));
-    }
+    const QString name = section + QLatin1Char('/') + key;
+    file(application).setValue(name, value);
+    written_[application][name] = value;
 }
 
-std::int16_t storedDecimalPlaces(const QString& text) {
-    // Leading blanks, an optional sign, digits and an optional fraction;
-    // reading stops at the first character that does not fit. No number
-    // at the start reads as 0.
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    auto at = [&](qsizetype k) { return k < n ? text[k].unicode() : char16_t(0); };
-    auto isDigit = [&](qsizetype k) { return at(k) >= u'0' && at(k) <= u'9'; };
-    while (at(i) == u' ' || at(i) == u'\t')
-        ++i;
-    double sign = 1.0;
-    if (at(i) == u'+' || at(i) == u'-') {
-        sign = at(i) == u'-' ? -1.0 : 1.0;
-        ++i;
+void IniSettingsStore::flush() {
+    for (auto& [application, ini] : files_) {
+        ini->sync();
+        if (ini->status() == QSettings::FormatError) {
+            // The file was there but could not be read; QSettings will not
+            // write over it. It is kept beside as .broken and the values
+            // are written to a new file.
+            const QString path = ini->fileName();
+            QFile::remove(path + QStringLiteral(".broken"));
+            QFile::rename(path, path + QStringLiteral(".broken"));
+            ini = std::make_unique<QSettings>(path, QSettings::IniFormat);
+            for (const auto& [name, value] : written_[application])
+                ini->setValue(name, value);
+            ini->sync();
+        }
+        if (ini->status() != QSettings::NoError && !warned_) {
+            warned_ = true; // one warning, however many settings fail
+            std::fprintf(stderr, "tovrin: could not save the settings to %s\n",
+                         qPrintable(ini->fileName()));
+        }
     }
-    double value = 0.0;
-    for (; isDigit(i); ++i)
-        value = value * 10.0 + (at(i) - u'0');
-    if (at(i) == u'.') {
-        double scale = 0.1;
-        for (++i; isDigit(i); ++i, scale /= 10.0)
-            value += (at(i) - u'0') * scale;
-    }
-    value *= sign;
-
-    constexpr std::int16_t kDefault = 2;
-    // Outside what the list can select (or beyond 16 bits): the default.
-    if (!(value > -2.0 && value < 16.0))
-        return kDefault;
-    const std::int16_t index = frame::roundHalfEven16(value);
-    return (index >= -1 && index <= 15) ? index : kDefault;
 }
 
 } // namespace tovrin::app

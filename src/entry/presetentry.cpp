@@ -1,6 +1,7 @@
 #include "entry/presetentry.h"
 
 #include "common/facebutton.h"
+#include "common/text.h"
 #include "common/twips.h"
 #include "entry/messagebox.h"
 #include "entry/presetrules.h"
@@ -101,8 +102,7 @@ void PresetEntry::txtPre_GotFocus() {
 
 void PresetEntry::cmdPre_Click() {
     const QString text = txtPre_->text();
-    const PresetPlan plan = planPreset(std::u16string_view(
-        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+    const PresetPlan plan = planPreset(utf16View(text));
     switch (plan.outcome) {
     case PresetPlan::Outcome::TooLarge:
         messages_.exclaim(&form_, QStringLiteral("Without decimal point, only 15 numbers allowed"),

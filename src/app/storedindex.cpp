@@ -1,0 +1,52 @@
+#include "app/storedindex.h"
+
+#include "frame/rodrules.h"
+
+#include <charconv>
+#include <vector>
+
+namespace tovrin::app {
+
+std::int16_t storedDecimalPlaces(std::u16string_view text) {
+    // Leading blanks, an optional sign, digits and an optional fraction;
+    // reading stops at the first character that does not fit. No number
+    // at the start reads as 0.
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto at = [&](std::size_t k) { return k < n ? text[k] : char16_t(0); };
+    auto isDigit = [&](std::size_t k) { return at(k) >= u'0' && at(k) <= u'9'; };
+    while (at(i) == u' ' || at(i) == u'\t')
+        ++i;
+    const bool negative = at(i) == u'-';
+    if (at(i) == u'+' || at(i) == u'-')
+        ++i;
+    // The number as plain ASCII "<digits>.<digits>" for the conversion.
+    std::vector<char> number;
+    number.reserve(n + 3);
+    for (; isDigit(i); ++i)
+        number.push_back(static_cast<char>(at(i)));
+    if (number.empty())
+        number.push_back('0');
+    number.push_back('.');
+    if (at(i) == u'.')
+        for (++i; isDigit(i); ++i)
+            number.push_back(static_cast<char>(at(i)));
+    number.push_back('0');
+
+    constexpr std::int16_t kDefault = 2;
+    // Converted exactly rounded, whatever the user's locale.
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::fixed);
+    if (error != std::errc() || end != number.data() + number.size())
+        return kDefault; // beyond what a double holds
+    if (negative)
+        value = -value;
+    // Outside what the list can select: the default.
+    if (!(value > -2.0 && value < 16.0))
+        return kDefault;
+    const std::int16_t index = frame::roundHalfEven16(value);
+    return (index >= -1 && index <= 15) ? index : kDefault;
+}
+
+} // namespace tovrin::app

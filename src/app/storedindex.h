@@ -1,0 +1,14 @@
+#pragma once
+// Reading the stored number of decimal places.
+
+#include <cstdint>
+#include <string_view>
+
+namespace tovrin::app {
+
+// The number of decimal places a stored "Index" text asks for: the number
+// read from the start of the text, rounded halves to even; -1 to 15 are
+// taken as they are, anything else gives the default 2.
+std::int16_t storedDecimalPlaces(std::u16string_view text);
+
+} // namespace tovrin::app
