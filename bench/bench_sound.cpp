@@ -4,6 +4,7 @@
 // Usage: bench_sound <folder of the program, its module and click2.wav>
 
 #include "app/startup.h"
+#include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "sound/clicksound.h"
 #include "sound/serverdriver.h"
@@ -13,8 +14,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -89,6 +93,45 @@ int main(int argc, char** argv) {
     std::printf("click_to_audible_median_ms %.1f\n", median(latencyMs));
     std::printf("click_to_audible_first_ms %.1f\n", first);
     std::printf("clicks_not_heard %d\n", missed);
+
+    // 15-digit Presets with Sound on: how long the window's thread is busy
+    // (handler and repaint), and whether all 15 clicks are heard.
+    {
+        std::vector<double> busyMs;
+        int fewestPlayed = 15, fewestHeard = 15;
+        const QString numbers[] = {"123456789012345", "987654321098765", "555555555555555",
+                                   "102030405060708", "999999999999999", "314159265358979",
+                                   "271828182845904"};
+        for (const QString& number : numbers) {
+            pulse.pump(300);
+            const int playedBefore = driver.stats().played;
+            const qint64 t0 = pulse.clock().nsecsElapsed();
+            h.window->entry().txtPre().setText(number);
+            QElapsedTimer busy;
+            busy.start();
+            QTest::mouseClick(&h.window->entry().cmdPre(), Qt::LeftButton);
+            QApplication::processEvents(); // and the repaint of 15 rods
+            busyMs.push_back(busy.nsecsElapsed() / 1e6);
+            pulse.pump(1000);
+            driver.waitIdle(std::chrono::seconds(5));
+            // Separate clicks: a loud sample after at least 5 ms of quiet.
+            int onsets = 0, quiet = 1000;
+            for (const auto& chunk : pulse.chunks()) {
+                if (chunk.arrivedNs < t0)
+                    continue;
+                for (qint16 v : chunk.samples) {
+                    if (std::abs(int(v)) > 1500 && quiet >= 220)
+                        ++onsets;
+                    quiet = std::abs(int(v)) < 150 ? quiet + 1 : 0;
+                }
+            }
+            fewestPlayed = std::min(fewestPlayed, driver.stats().played - playedBefore);
+            fewestHeard = std::min(fewestHeard, onsets);
+        }
+        std::printf("preset15_ui_busy_median_ms %.2f\n", median(busyMs));
+        std::printf("preset15_clicks_played_fewest %d\n", fewestPlayed);
+        std::printf("preset15_clicks_heard_fewest %d\n", fewestHeard);
+    }
 
     // Handler time: the recording driver stands in for nothing here; the
     // real driver with Sound on against Sound off.

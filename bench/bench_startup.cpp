@@ -1,7 +1,9 @@
 // Whole-process start-up: the program against an empty Qt window, run in
 // turns. Each run is timed from exec to exit (first frame painted, then an
 // orderly close); peak memory from the kernel's account of the child.
-// Usage: bench_startup <tovrin probe> <empty probe> [pairs]
+// Usage: bench_startup <tovrin probe> <empty probe> [pairs] [one-label probe]
+// The one-label probe, when given, is timed too: an empty window that shows
+// one line of text, to tell the cost of the font system apart.
 
 #include <algorithm>
 #include <chrono>
@@ -71,5 +73,16 @@ int main(int argc, char** argv) {
     std::printf("peak_rss_tovrin_kb %.0f\n", median(tovrinRss));
     std::printf("peak_rss_empty_window_kb %.0f\n", median(emptyRss));
     std::printf("peak_rss_ratio %.3f\n", median(tovrinRss) / median(emptyRss));
+    if (argc > 4) {
+        std::vector<double> labelMs, labelRatios;
+        for (int i = 0; i < pairs; ++i) {
+            const Sample a = runOnce(argv[1]);
+            const Sample c = runOnce(argv[4]);
+            labelMs.push_back(c.ms);
+            labelRatios.push_back(a.ms / c.ms);
+        }
+        std::printf("startup_one_label_window_median_ms %.1f\n", median(labelMs));
+        std::printf("startup_ratio_to_one_label_median %.3f\n", median(labelRatios));
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,6 +43,11 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setFixedSize(806, 355);
     window.setWindowTitle(QStringLiteral("empty"));
+#ifdef TOVRIN_ONE_LABEL
+    // The same window showing one line of text, which starts the fonts.
+    auto* label = new QLabel(QStringLiteral("0"), &window);
+    label->move(20, 20);
+#endif
     new CloseAfterFirstPaint(window);
     window.show();
     return QApplication::exec();

@@ -47,7 +47,7 @@ Run runProgram(const QString& configHome, int aliveMs = 300) {
         return run;
     QTest::qWait(aliveMs);
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    if (!p.waitForFinished(15000))
+    if (!p.waitForFinished(120000)) // a 10 MB store takes a while in a sanitizer build
         p.kill();
     run.exitCode = p.exitCode();
     run.status = p.exitStatus();
@@ -89,7 +89,7 @@ bool startAndWaitForRead(QProcess& p, const QString& configHome) {
 
 bool closeInOrder(QProcess& p) {
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 QString readFile(const QString& path) {

@@ -55,6 +55,16 @@ std::optional<sound::Clip> decode(const QByteArray& bytes) {
                                        static_cast<std::size_t>(bytes.size())));
 }
 
+long rssKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
 QString programDir() {
     return qEnvironmentVariable("TOVRIN_PROGRAM_DIR");
 }
@@ -263,6 +273,47 @@ private slots:
         h.click(Row::img5, 4);
         pulse.pump(500);
         QVERIFY2(pulse.peakSince(quiet) < 100, "a click sounded with Sound unchecked");
+    }
+
+    // Ten thousand clicks as fast as they come: no hang, memory flat, and
+    // the clicks beyond what can sound in time are dropped, not piled up.
+    void clickStormStaysBounded_data() {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("no server") << false;
+        QTest::newRow("hour-long file at a server") << true;
+    }
+    void clickStormStaysBounded() {
+        QFETCH(bool, server);
+        test::PulseServer pulse;
+        if (server) {
+            const QString why = pulse.start();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));
+        } else {
+            qputenv("PULSE_SERVER", "unix:/nonexistent/tovrin/native");
+        }
+        QTemporaryDir dir;
+        writeNoise(dir.filePath(QStringLiteral("click2.wav")), 1.0, qint64(3600) * 44100 * 2);
+        sound::ServerDriver driver({programDir().toStdString()});
+        test::Harness h({}, true, &driver);
+        h.folder = dir.path();
+        h.click(Row::img1, 0);
+        QVERIFY(driver.waitIdle(std::chrono::seconds(10)));
+        const long before = rssKb();
+        for (int i = 0; i < 10000; ++i) {
+            h.click(i % 2 ? Row::img2 : Row::img5, i % 15);
+            if (i % 500 == 0)
+                QApplication::processEvents();
+        }
+        const long after = rssKb();
+        QVERIFY(driver.waitIdle(std::chrono::seconds(30)));
+        qInfo("10,000 clicks: %d played, %d dropped, RSS growth %ld kB", driver.stats().played,
+              driver.stats().dropped, after - before);
+        if (server)
+            QVERIFY(driver.stats().dropped > 0);
+        else
+            QCOMPARE(driver.stats().played, 0);
+        qunsetenv("PULSE_SERVER");
     }
 
     // Faulty click files at a working server: nothing plays, nothing hangs,
