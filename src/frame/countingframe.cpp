@@ -1,6 +1,7 @@
 #include "frame/countingframe.h"
 
 #include "common/twips.h"
+#include "frame/beadaccess.h"
 #include "frame/frameparts.h"
 #include "frame/geometry.h"
 #include "sound/clicksound.h"
@@ -28,6 +29,7 @@ QLabel* makeDigitBox(int rod, QWidget& form) {
     auto* box = new QLabel(QStringLiteral("0"), &form);
     box->setObjectName(QStringLiteral("lblO"));
     box->setProperty("Index", rod);
+    box->setAccessibleDescription(QStringLiteral("Digit of rod %1").arg(rod + 1));
     box->setGeometry(twipsRect(digitBoxLeft(rod), kDigitBoxTop, kDigitBoxWidth, kDigitBoxHeight));
     box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -48,6 +50,7 @@ QLabel* makeDigitBox(int rod, QWidget& form) {
 CountingFrame::CountingFrame(QWidget& form, sound::ClickSound& click)
     : QObject(&form), click_(click) {
     setObjectName(QStringLiteral("frame"));
+    installBeadAccessibility();
     shape_ = new FrameShape(QRect(735, 990, 10575, 3255), &form);
     for (int rod = 0; rod < kRodCount; ++rod) {
         const int x = kRodX[static_cast<std::size_t>(rod)];
@@ -60,14 +63,13 @@ CountingFrame::CountingFrame(QWidget& form, sound::ClickSound& click)
         frameLines_[i] = new LineShape(kFrameLines[i], &form);
     beam_ = new LineShape({"Line18", 735, 1965, 11335, 1965, 10, kBeamColor}, &form);
 
-    const QPixmap picture(QStringLiteral(":/tovrin/bead.gif"));
     using Handler = void (CountingFrame::*)(int);
     constexpr std::array<Handler, kRowCount> handlers = {
         &CountingFrame::img1_Click, &CountingFrame::img2_Click, &CountingFrame::img3_Click,
         &CountingFrame::img4_Click, &CountingFrame::img5_Click};
     for (const BeadRowLayout& layout : kBeadRows) {
         const auto r = static_cast<std::size_t>(layout.row);
-        rows_[r] = new BeadRow(layout, picture, &form);
+        rows_[r] = new BeadRow(layout, art_, &form);
         connect(rows_[r], &BeadRow::Click, this, handlers[r]);
     }
     for (int rod = 0; rod < kRodCount; ++rod)

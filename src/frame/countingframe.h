@@ -3,6 +3,7 @@
 // rod and frame lines, the beam and the backing rectangle. The beads are the
 // model: a rod's digit is read back from where its beads stand.
 
+#include "frame/frameparts.h"
 #include "frame/rodrules.h"
 
 #include <QObject>
@@ -18,10 +19,6 @@ class ClickSound;
 
 namespace tovrin::frame {
 
-class BeadRow;
-class BeadPicture;
-class LineShape;
-class FrameShape;
 
 class CountingFrame final : public QObject {
     Q_OBJECT
@@ -64,6 +61,7 @@ private:
     RodTops readTops(int rod) const;
 
     sound::ClickSound& click_;
+    BeadArt art_;
     RestTops rest_;
     std::array<BeadRow*, kRowCount> rows_{};
     std::array<QLabel*, kRodCount> lblO_{};

@@ -8,9 +8,21 @@
 
 namespace tovrin::frame {
 
-BeadPicture::BeadPicture(BeadRow& row, int index, float left, float top, const QPixmap& picture,
+BeadArt::BeadArt() : normal_(QStringLiteral(":/tovrin/bead.gif")) {}
+
+const QPixmap& BeadArt::forRatio(qreal devicePixelRatio) {
+    if (devicePixelRatio <= 1.0)
+        return normal_;
+    if (doubled_.isNull()) {
+        doubled_ = QPixmap(QStringLiteral(":/tovrin/bead@2x.gif"));
+        doubled_.setDevicePixelRatio(2.0);
+    }
+    return doubled_;
+}
+
+BeadPicture::BeadPicture(BeadRow& row, int index, float left, float top, BeadArt& art,
                          QWidget* parent)
-    : QWidget(parent), row_(row), index_(index), left_(left), top_(top), picture_(picture) {
+    : QWidget(parent), row_(row), index_(index), left_(left), top_(top), art_(art) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(twipsRect(left_, top_, kBeadWidth, kBeadHeight));
 }
@@ -20,9 +32,17 @@ void BeadPicture::setTop(float top) {
     move(x(), twipsToPixels(top_));
 }
 
+bool BeadPicture::counts() const {
+    return top_ != static_cast<float>(row_.restTop());
+}
+
+void BeadPicture::press() {
+    row_.raiseClick(index_);
+}
+
 void BeadPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, art_.forRatio(devicePixelRatioF()));
 }
 
 // A click is a press and a release of the left button on the same bead. The
@@ -36,23 +56,25 @@ void BeadPicture::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
-        row_.raiseClick(index_);
+        press();
 }
 
 void BeadPicture::mouseDoubleClickEvent(QMouseEvent*) {
     pressed_ = false;
 }
 
-BeadRow::BeadRow(const BeadRowLayout& layout, const QPixmap& picture, QWidget* form)
-    : QObject(form) {
+BeadRow::BeadRow(const BeadRowLayout& layout, BeadArt& art, QWidget* form)
+    : QObject(form), restTop_(layout.top) {
     const QString name = QString::fromLatin1(layout.name);
     setObjectName(name);
     for (int rod = 0; rod < kRodCount; ++rod) {
         auto* bead = new BeadPicture(*this, rod, static_cast<float>(beadLeft(rod)),
-                                     static_cast<float>(layout.top), picture, form);
+                                     static_cast<float>(layout.top), art, form);
         bead->setObjectName(name);
         bead->setProperty("Index", rod);
         bead->setToolTip(QString::fromLatin1(layout.toolTip));
+        bead->setAccessibleName(
+            QStringLiteral("Rod %1, %2").arg(rod + 1).arg(QString::fromLatin1(layout.spokenName)));
         beads_[static_cast<std::size_t>(rod)] = bead;
     }
 }

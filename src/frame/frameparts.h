@@ -13,17 +13,33 @@ namespace tovrin::frame {
 class BeadRow;
 struct BeadRowLayout;
 
+// The bead picture at the pixel density it is drawn at: the picture itself
+// at 100 %, its double-size twin (loaded when first needed) above that, so
+// beads stay sharp on high-density screens.
+class BeadArt {
+public:
+    BeadArt();
+    const QPixmap& forRatio(qreal devicePixelRatio);
+
+private:
+    QPixmap normal_;
+    QPixmap doubled_;
+};
+
 // One bead: the bead picture at its natural size. Its Top is kept in twips
 // exactly as written; the pixel position follows from it.
 class BeadPicture final : public QWidget {
     Q_OBJECT
 public:
-    BeadPicture(BeadRow& row, int index, float left, float top, const QPixmap& picture,
-                QWidget* parent);
+    BeadPicture(BeadRow& row, int index, float left, float top, BeadArt& art, QWidget* parent);
 
     float Top() const { return top_; }
     void setTop(float top);
     int index() const { return index_; }
+    // Whether the bead stands away from its row's rest position.
+    bool counts() const;
+    // A click, as the mouse or a screen reader's press gives it.
+    void press();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +52,7 @@ private:
     int index_;
     float left_;
     float top_;
-    QPixmap picture_;
+    BeadArt& art_;
     bool pressed_ = false;
 };
 
@@ -45,8 +61,10 @@ private:
 class BeadRow final : public QObject {
     Q_OBJECT
 public:
-    BeadRow(const BeadRowLayout& layout, const QPixmap& picture, QWidget* form);
+    BeadRow(const BeadRowLayout& layout, BeadArt& art, QWidget* form);
 
+    // The rest position the row's beads are laid out at.
+    int restTop() const { return restTop_; }
     BeadPicture& operator()(int rod) const { return *beads_[static_cast<std::size_t>(rod)]; }
     void raiseClick(int index) { emit Click(index); }
 
@@ -54,6 +72,7 @@ signals:
     void Click(int index);
 
 private:
+    int restTop_ = 0;
     std::array<BeadPicture*, 15> beads_{};
 };
 

@@ -36,15 +36,16 @@ struct BeadRowLayout {
     const char* name;
     int top; // the row's rest position in the layout
     const char* toolTip;
+    const char* spokenName; // for screen readers
 };
 
 // Listed in the order the start-up reads them back.
 inline constexpr std::array<BeadRowLayout, kRowCount> kBeadRows = {{
-    {Row::img5, "img5", 1065, " Five "},
-    {Row::img4, "img4", 3765, " Four "},
-    {Row::img3, "img3", 3345, " Three "},
-    {Row::img2, "img2", 2925, " Two "},
-    {Row::img1, "img1", 2505, " One "},
+    {Row::img5, "img5", 1065, " Five ", "five-bead"},
+    {Row::img4, "img4", 3765, " Four ", "fourth one-bead"},
+    {Row::img3, "img3", 3345, " Three ", "third one-bead"},
+    {Row::img2, "img2", 2925, " Two ", "second one-bead"},
+    {Row::img1, "img1", 2505, " One ", "first one-bead"},
 }};
 
 inline constexpr int kDigitBoxTop = 300;

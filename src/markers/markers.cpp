@@ -10,12 +10,13 @@ namespace tovrin::markers {
 
 namespace {
 
-const MarkerLabel::Layout kDecimalPoint = {"lblDec", ".", 10425, 60, 225, 690, 36, " Decimal "};
+const MarkerLabel::Layout kDecimalPoint = {"lblDec", ".",         10425,          60, 225, 690,
+                                           36,       " Decimal ", "Decimal point"};
 const std::array<MarkerLabel::Layout, 4> kSeparators = {{
-    {"lblTh", ",", 9045, 250, 225, 525, 24, " Thousand "},
-    {"lblMl", ",", 6990, 250, 225, 525, 24, " Million "},
-    {"lblBl", ",", 4920, 250, 225, 525, 24, " Billion "},
-    {"lblTl", ",", 2865, 250, 225, 525, 24, " Trillion "},
+    {"lblTh", ",", 9045, 250, 225, 525, 24, " Thousand ", "Thousands separator"},
+    {"lblMl", ",", 6990, 250, 225, 525, 24, " Million ", "Millions separator"},
+    {"lblBl", ",", 4920, 250, 225, 525, 24, " Billion ", "Billions separator"},
+    {"lblTl", ",", 2865, 250, 225, 525, 24, " Trillion ", "Trillions separator"},
 }};
 
 const QColor kListColor = layoutColor(0x00C0FFC0);
@@ -28,6 +29,7 @@ MarkerLabel::MarkerLabel(const Layout& layout, QWidget* parent)
     setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setToolTip(QString::fromLatin1(layout.toolTip));
+    setAccessibleName(QString::fromLatin1(layout.spokenName));
     QFont font(QStringLiteral("Times New Roman"));
     font.setBold(true);
     font.setPixelSize(pointsToPixels(layout.points));

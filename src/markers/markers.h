@@ -20,6 +20,7 @@ public:
         int left, top, width, height;
         double points;
         const char* toolTip;
+        const char* spokenName; // for screen readers
     };
     MarkerLabel(const Layout& layout, QWidget* parent);
 
