@@ -5,6 +5,7 @@ Writes, next to this script:
   bead.gif, bead@2x.gif  the bead, 46 x 28 and 92 x 56 pixels, GIF89a,
                          one frame, 256-entry colour table, no transparency
   tovrin.png             the window icon, 32 x 32, 24-bit, opaque
+  icons/tovrin-N.png     the same icon drawn for 16, 48, 64, 128 and 256 px
   click2.wav             the click, 16-bit mono PCM
 
 Only the Python standard library is used, so the files can be made again
@@ -156,47 +157,68 @@ def draw_bead(scale):
 # ---------------------------------------------------------------- the icon
 
 BROWN = (132, 60, 36)
+BROWN_DARK = (92, 40, 24)
+BROWN_LIGHT = (176, 98, 66)
 GREY = (128, 128, 128)
 BLACK = (0, 0, 0)
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
 
 def icon_pixels(size):
-    """Four rods of a small frame, every bead at rest, on black. The design
-    is drawn on a 32-unit grid and sampled for the requested size."""
-    grid = [[BLACK] * 32 for _ in range(32)]
+    """Four rods of a small frame, every bead at rest, on black, drawn for
+    `size` pixels itself: the design lives on a 32-unit grid whose edges are
+    rounded to whole pixels at each size, so every size is sharp."""
+    img = [[BLACK] * size for _ in range(size)]
+    unit = size / 32.0
+
+    def px(v):  # halves up, the same at every edge
+        return int(math.floor(v * unit + 0.5))
+
+    def fill(x0, y0, x1, y1, colour):
+        for y in range(px(y0), px(y1)):
+            for x in range(px(x0), px(x1)):
+                img[y][x] = colour
+
+    def bead(x0, y0, x1, y1):
+        top, bottom, left, right = px(y0), px(y1), px(x0), px(x1)
+        height = bottom - top
+        for y in range(top, bottom):
+            row = y - top
+            if height <= 2:
+                colour = BROWN if row == 0 else BROWN_DARK
+            else:
+                # lit from above: light rim, body, dark lower rim
+                t = row / (height - 1)
+                colour = BROWN_LIGHT if t < 0.25 else (BROWN if t < 0.75 else BROWN_DARK)
+            for x in range(left, right):
+                img[y][x] = colour
+        if size >= 32:  # round the corners off, more on larger icons
+            cut = max(1, (right - left) // 6)
+            for y, step in ((top, 0), (bottom - 1, 0)):
+                for k in range(cut):
+                    img[y][left + k] = BLACK
+                    img[y][right - 1 - k] = BLACK
+            if cut > 1:
+                for y in (top + 1, bottom - 2):
+                    img[y][left] = BLACK
+                    img[y][right - 1] = BLACK
+
     for rod in range(4):
         x0 = rod * 8 + 1          # a bead is 6 units wide, rods 8 apart
-        cx = x0 + 2               # the rod itself is 2 units wide
-
-        def bead(top):
-            for y in range(top, top + 3):
-                for x in range(x0, x0 + 6):
-                    rounded = y in (top, top + 2) and x in (x0, x0 + 5)
-                    grid[y][x] = BLACK if rounded else BROWN
-
-        def rod_segment(y0, y1):
-            for y in range(y0, y1):
-                for x in (cx, cx + 1):
-                    grid[y][x] = GREY
-
-        bead(1)                   # the five-bead, up at rest
-        rod_segment(4, 10)
-        # rows 10 and 11: the black gap where the beam lies
-        rod_segment(12, 16)
-        for i in range(4):        # the one-beads, down at rest
-            bead(16 + 4 * i)
-            if i < 3:
-                rod_segment(19 + 4 * i, 20 + 4 * i)
-        rod_segment(0, 1)
-    if size == 32:
-        return grid
-    out = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            row.append(grid[y * 32 // size][x * 32 // size])
-        out.append(row)
-    return out
+        rx0, rx1 = x0 + 2, x0 + 4  # the rod itself is 2 units wide
+        if size == 16:            # too small for gaps: beads touch
+            fill(rx0, 2, rx1, 32, GREY)
+            fill(rx0, 10, rx1, 12, BLACK)        # the beam
+            bead(x0, 2, x0 + 6, 6)               # five-bead at rest
+            for i in range(4):
+                bead(x0, 16 + 4 * i, x0 + 6, 20 + 4 * i)
+            continue
+        fill(rx0, 1, rx1, 32, GREY)
+        fill(rx0, 10, rx1, 12, BLACK)            # the beam
+        bead(x0, 1, x0 + 6, 4)                   # five-bead at rest
+        for i in range(4):                       # one-beads, down at rest
+            bead(x0, 16 + 4 * i, x0 + 6, 19 + 4 * i)
+    return img
 
 
 # ---------------------------------------------------------------- the click
@@ -226,9 +248,12 @@ def main():
         width, height, indices = draw_bead(scale)
         write_gif(os.path.join(HERE, name), width, height, bead_palette(), indices)
 
-    pixels = icon_pixels(32)
-    write_png_rgb(os.path.join(HERE, "tovrin.png"), 32, 32,
-                  [[c for px in row for c in px] for row in pixels])
+    for size in ICON_SIZES:
+        pixels = icon_pixels(size)
+        name = "tovrin.png" if size == 32 else "icons/tovrin-%d.png" % size
+        os.makedirs(os.path.join(HERE, "icons"), exist_ok=True)
+        write_png_rgb(os.path.join(HERE, name), size, size,
+                      [[c for px in row for c in px] for row in pixels])
 
     rate, samples = click_samples()
     with wave.open(os.path.join(HERE, "click2.wav"), "wb") as w:
