@@ -74,15 +74,17 @@ int main(int argc, char** argv) {
     std::printf("peak_rss_empty_window_kb %.0f\n", median(emptyRss));
     std::printf("peak_rss_ratio %.3f\n", median(tovrinRss) / median(emptyRss));
     if (argc > 4) {
-        std::vector<double> labelMs, labelRatios;
+        std::vector<double> labelMs, labelRatios, labelRss;
         for (int i = 0; i < pairs; ++i) {
             const Sample a = runOnce(argv[1]);
             const Sample c = runOnce(argv[4]);
             labelMs.push_back(c.ms);
             labelRatios.push_back(a.ms / c.ms);
+            labelRss.push_back(static_cast<double>(c.maxRssKb));
         }
         std::printf("startup_one_label_window_median_ms %.1f\n", median(labelMs));
         std::printf("startup_ratio_to_one_label_median %.3f\n", median(labelRatios));
+        std::printf("peak_rss_one_label_window_kb %.0f\n", median(labelRss));
     }
     return 0;
 }
