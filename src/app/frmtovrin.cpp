@@ -33,12 +33,6 @@ constexpr int kInnerHeight = 5325;
 
 const QString kApp = QStringLiteral("Tovrin");
 
-QFont layoutFont(const char* family, double points) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pointsToPixels(points));
-    return font;
-}
-
 void raiseAll(const std::vector<QWidget*>& widgets) {
     for (QWidget* w : widgets)
         w->raise();

@@ -4,6 +4,7 @@
 // left to Qt, which scales logical pixels to device pixels.
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <cmath>
 
@@ -28,6 +29,15 @@ inline QRect twipsRect(double left, double top, double width, double height) {
 // text keeps its size relative to the fixed layout whatever the desktop's DPI.
 inline int pointsToPixels(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+// A font of the layout: its family (resolved through the substitutes set up
+// at start-up) at its point size, as pixels at 96 dots per inch.
+inline QFont layoutFont(const char* family, double points, bool bold = false) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(bold);
+    return font;
 }
 
 // Colours as the layout stores them: 0x00BBGGRR.

@@ -68,9 +68,7 @@ PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::Pl
     txtPre_->setAlignment(Qt::AlignCenter);
     txtPre_->setMaxLength(kFieldMaxLength);
     txtPre_->setToolTip(QStringLiteral(" Preset Value "));
-    QFont fieldFont(QStringLiteral("Arial"));
-    fieldFont.setPixelSize(pointsToPixels(12));
-    txtPre_->setFont(fieldFont);
+    txtPre_->setFont(layoutFont("Arial", 12));
     QPalette pal = txtPre_->palette();
     pal.setColor(QPalette::Base, kFieldColor);
     txtPre_->setPalette(pal);
@@ -79,9 +77,7 @@ PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::Pl
     cmdPre_->setObjectName(QStringLiteral("cmdPre"));
     cmdPre_->setGeometry(twipsRect(7359, 4605, 1600, 500));
     cmdPre_->setToolTip(QStringLiteral(" Load with preset value "));
-    QFont buttonFont(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPixelSize(pointsToPixels(13.5));
-    cmdPre_->setFont(buttonFont);
+    cmdPre_->setFont(layoutFont("MS Sans Serif", 13.5));
     paintFace(*cmdPre_, kFaceColor);
     connect(cmdPre_, &QPushButton::clicked, this, &PresetEntry::cmdPre_Click);
 }

@@ -39,9 +39,7 @@ QLabel* makeDigitBox(int rod, QWidget& form) {
     pal.setColor(QPalette::Window, kDigitBoxColor);
     pal.setColor(QPalette::WindowText, pal.color(QPalette::ButtonText));
     box->setPalette(pal);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pointsToPixels(14.25));
-    box->setFont(font);
+    box->setFont(layoutFont("Arial", 14.25));
     return box;
 }
 

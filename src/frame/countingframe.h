@@ -19,7 +19,6 @@ class ClickSound;
 
 namespace tovrin::frame {
 
-
 class CountingFrame final : public QObject {
     Q_OBJECT
 public:

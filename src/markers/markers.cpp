@@ -30,10 +30,7 @@ MarkerLabel::MarkerLabel(const Layout& layout, QWidget* parent)
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setToolTip(QString::fromLatin1(layout.toolTip));
     setAccessibleName(QString::fromLatin1(layout.spokenName));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setBold(true);
-    font.setPixelSize(pointsToPixels(layout.points));
-    setFont(font);
+    setFont(layoutFont("Times New Roman", layout.points, /*bold=*/true));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, pal.color(QPalette::ButtonText));
     setPalette(pal);
@@ -54,9 +51,7 @@ PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     cmbDP_->setObjectName(QStringLiteral("cmbDP"));
     cmbDP_->setGeometry(twipsRect(735, 4680, 660, 315));
     cmbDP_->setEditable(false);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pointsToPixels(8.25));
-    cmbDP_->setFont(font);
+    cmbDP_->setFont(layoutFont("MS Sans Serif", 8.25));
     QPalette pal = cmbDP_->palette();
     pal.setColor(QPalette::Button, kListColor);
     pal.setColor(QPalette::Base, kListColor);
