@@ -69,12 +69,10 @@ private slots:
         QTest::addColumn<QString>("digit");
         QTest::newRow("five-bead") << QStringList{"Rod 8, five-bead"} << "5";
         QTest::newRow("third one-bead") << QStringList{"Rod 8, third one-bead"} << "3";
-        QTest::newRow("third, then first") << QStringList{"Rod 8, third one-bead",
-                                                          "Rod 8, first one-bead"}
-                                           << "0";
-        QTest::newRow("five and fourth") << QStringList{"Rod 8, five-bead",
-                                                        "Rod 8, fourth one-bead"}
-                                         << "9";
+        QTest::newRow("third, then first")
+            << QStringList{"Rod 8, third one-bead", "Rod 8, first one-bead"} << "0";
+        QTest::newRow("five and fourth")
+            << QStringList{"Rod 8, five-bead", "Rod 8, fourth one-bead"} << "9";
     }
     void pressMovesBeadsLikeAClick() {
         QFETCH(QStringList, presses);

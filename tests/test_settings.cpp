@@ -25,6 +25,17 @@ using namespace tovrin;
 
 namespace {
 
+// Starts the real program offscreen, silent, with its configuration in
+// `configHome`.
+void startProgram(QProcess& p, const QString& configHome) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/native"));
+    p.setProcessEnvironment(env);
+    p.start(qEnvironmentVariable("TOVRIN_PROGRAM"), {});
+}
+
 // The real program, offscreen, with its configuration in `configHome`;
 // closed in order by SIGTERM. Returns its exit code and what it printed on
 // standard error.
@@ -36,12 +47,7 @@ struct Run {
 
 Run runProgram(const QString& configHome, int aliveMs = 300) {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/native"));
-    p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("TOVRIN_PROGRAM"), {});
+    startProgram(p, configHome);
     Run run;
     if (!p.waitForStarted(5000))
         return run;
@@ -63,12 +69,7 @@ bool startAndWaitForRead(QProcess& p, const QString& configHome) {
     if (fd < 0 ||
         inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE) < 0)
         return false;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/native"));
-    p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("TOVRIN_PROGRAM"), {});
+    startProgram(p, configHome);
     bool read = false;
     for (int waited = 0; waited < 20000 && !read; waited += 10) {
         pollfd pfd{fd, POLLIN, 0};

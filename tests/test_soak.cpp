@@ -22,16 +22,6 @@ using frame::Row;
 
 namespace {
 
-long rssKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 // A field text: mostly numbers a user would type, sometimes pasted junk.
 QString randomText(std::mt19937& rng) {
     std::uniform_int_distribution<int> pick(0, 9);
@@ -41,7 +31,8 @@ QString randomText(std::mt19937& rng) {
     const QString junkChars = QStringLiteral("ab -+.,e") + QChar(0x0663) + QChar(0xFF11);
     for (int i = 0; i < length; ++i) {
         if (junk && pick(rng) < 3)
-            text += junkChars[std::uniform_int_distribution<int>(0, int(junkChars.size()) - 1)(rng)];
+            text +=
+                junkChars[std::uniform_int_distribution<int>(0, int(junkChars.size()) - 1)(rng)];
         else
             text += QChar(u'0' + pick(rng));
     }
@@ -117,10 +108,10 @@ private slots:
                 h.messages.shown.clear();
             }
             if (n == 1000)
-                rssStart = rssKb();
+                rssStart = test::rssKb();
         }
         qInfo("soak: %d actions (seed %u), RSS growth after warm-up %ld kB", actions, seed,
-              rssKb() - rssStart);
+              test::rssKb() - rssStart);
     }
 };
 

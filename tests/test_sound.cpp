@@ -55,16 +55,6 @@ std::optional<sound::Clip> decode(const QByteArray& bytes) {
                                        static_cast<std::size_t>(bytes.size())));
 }
 
-long rssKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 QString programDir() {
     return qEnvironmentVariable("TOVRIN_PROGRAM_DIR");
 }
@@ -299,13 +289,13 @@ private slots:
         h.folder = dir.path();
         h.click(Row::img1, 0);
         QVERIFY(driver.waitIdle(std::chrono::seconds(10)));
-        const long before = rssKb();
+        const long before = test::rssKb();
         for (int i = 0; i < 10000; ++i) {
             h.click(i % 2 ? Row::img2 : Row::img5, i % 15);
             if (i % 500 == 0)
                 QApplication::processEvents();
         }
-        const long after = rssKb();
+        const long after = test::rssKb();
         QVERIFY(driver.waitIdle(std::chrono::seconds(30)));
         qInfo("10,000 clicks: %d played, %d dropped, RSS growth %ld kB", driver.stats().played,
               driver.stats().dropped, after - before);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -73,6 +74,16 @@ void Harness::setRods(const QString& digits) const {
         frame().SetRodDigit(static_cast<std::int16_t>(rod),
                             static_cast<std::int16_t>(digits[rod].digitValue()));
     window->chkSound().setChecked(was);
+}
+
+long rssKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 int runTests(int argc, char** argv, QObject& tests) {

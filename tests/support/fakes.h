@@ -71,6 +71,9 @@ struct Harness {
     void setRods(const QString& digits) const;
 };
 
+// This process's resident memory, in kB.
+long rssKb();
+
 // Test programs start like the real one: same style, same font substitutes.
 int runTests(int argc, char** argv, QObject& tests);
 
