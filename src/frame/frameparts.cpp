@@ -22,9 +22,9 @@ const QPixmap& BeadArt::forRatio(qreal devicePixelRatio) {
 
 BeadPicture::BeadPicture(BeadRow& row, int index, float left, float top, BeadArt& art,
                          QWidget* parent)
-    : QWidget(parent), row_(row), index_(index), left_(left), top_(top), art_(art) {
+    : QWidget(parent), row_(row), index_(index), top_(top), art_(art) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setGeometry(twipsRect(left_, top_, kBeadWidth, kBeadHeight));
+    setGeometry(twipsRect(left, top_, kBeadWidth, kBeadHeight));
 }
 
 void BeadPicture::setTop(float top) {

@@ -35,7 +35,6 @@ public:
 
     float Top() const { return top_; }
     void setTop(float top);
-    int index() const { return index_; }
     // Whether the bead stands away from its row's rest position.
     bool counts() const;
     // A click, as the mouse or a screen reader's press gives it.
@@ -50,7 +49,6 @@ protected:
 private:
     BeadRow& row_;
     int index_;
-    float left_;
     float top_;
     BeadArt& art_;
     bool pressed_ = false;

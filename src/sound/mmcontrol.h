@@ -15,13 +15,6 @@ public:
     virtual void command(const QString& verb) = 0;
 };
 
-// A driver that plays nothing, for a program started without sound.
-class SilentDriver final : public MediaDriver {
-public:
-    void setFileName(const QString&) override {}
-    void command(const QString&) override {}
-};
-
 class MMControl final : public QObject {
     Q_OBJECT
 public:
