@@ -159,6 +159,48 @@ private slots:
         QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
     }
 
+    // Enter on a focused push button presses it, as Space does; elsewhere it
+    // presses nothing, since the window has no default button. The frame
+    // shows 98765 on its right and the field holds 12.
+    void enterOnFocusedControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Preset, Return") << "cmdPre" << false << "000000000098712"
+                                        << "12";
+        QTest::newRow("Preset, keypad Enter") << "cmdPre" << true << "000000000098712"
+                                              << "12";
+        QTest::newRow("Clear, Return")
+            << "cmdReset" << false << QString(15, QLatin1Char('0')) << "";
+        QTest::newRow("Clear, keypad Enter")
+            << "cmdReset" << true << QString(15, QLatin1Char('0')) << "";
+        QTest::newRow("Sound box") << "chkSound" << false << "000000000098765"
+                                   << "12";
+        QTest::newRow("decimal list") << "cmbDP" << false << "000000000098765"
+                                      << "12";
+    }
+    void enterOnFocusedControl() {
+        QFETCH(QString, control);
+        QFETCH(bool, keypad);
+        QFETCH(QString, digits);
+        QFETCH(QString, field);
+        test::Harness h;
+        h.setRods(QStringLiteral("000000000098765"));
+        QTest::keyClicks(&h.window->entry().txtPre(), QStringLiteral("12"));
+        auto* target = h.window->findChild<QWidget*>(control);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, keypad ? Qt::Key_Enter : Qt::Key_Return,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(h.digits(), digits);
+        QCOMPARE(h.window->entry().txtPre().text(), field);
+        QCOMPARE(h.window->isVisible(), true);
+        for (const QPushButton* b : h.window->findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
+    }
+
     // "+" inserts nothing and moves on to Preset once the handler is done.
     void plusMovesFocusAfterwards() {
         test::Harness h;

@@ -86,6 +86,7 @@ void frmTovrin::buildControls() {
     cmdReset_->setFont(layoutFont("MS Sans Serif", 13.5));
     cmdReset_->setToolTip(QStringLiteral(" Reset "));
     paintFace(*cmdReset_, kFaceColor);
+    pressOnEnter(*cmdReset_);
     connect(cmdReset_, &QPushButton::clicked, this, &frmTovrin::cmdReset_Click);
 
     chkSound_ = new QCheckBox(QStringLiteral("  Sound"), this);

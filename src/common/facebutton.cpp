@@ -1,8 +1,31 @@
 #include "common/facebutton.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace tovrin {
+
+namespace {
+
+class EnterPresses final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 void paintFace(QPushButton& button, const QColor& face) {
     const QString rgb = face.name();
@@ -11,6 +34,10 @@ void paintFace(QPushButton& button, const QColor& face) {
                                         "QPushButton:focus { border: 2px outset #404040; }"
                                         "QPushButton:pressed { border-style: inset; }")
                              .arg(rgb, face.darker(135).name()));
+}
+
+void pressOnEnter(QPushButton& button) {
+    button.installEventFilter(new EnterPresses(&button));
 }
 
 } // namespace tovrin

@@ -11,4 +11,9 @@ namespace tovrin {
 // sinks while pressed and darkens while the button has the focus.
 void paintFace(QPushButton& button, const QColor& face);
 
+// Enter and keypad Enter press the button while it has the focus, as Space
+// does. It stays a plain button: the window gets no default button, and
+// Enter on any other control presses nothing.
+void pressOnEnter(QPushButton& button);
+
 } // namespace tovrin

@@ -79,6 +79,7 @@ PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::Pl
     cmdPre_->setToolTip(QStringLiteral(" Load with preset value "));
     cmdPre_->setFont(layoutFont("MS Sans Serif", 13.5));
     paintFace(*cmdPre_, kFaceColor);
+    pressOnEnter(*cmdPre_);
     connect(cmdPre_, &QPushButton::clicked, this, &PresetEntry::cmdPre_Click);
 }
 
