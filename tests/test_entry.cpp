@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +161,132 @@ private slots:
         QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
     }
 
+    // Every road a character takes into the field, with "5." in it and the
+    // caret at its end: key presses with any modifiers, an input method's
+    // commit (dead keys, compose, on-screen keyboards) and a dropped text.
+    // `focus` is the control that holds the focus once all events are done.
+    void filtersEveryRoad_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("chars");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focus");
+        const int ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+        const QString zwnj = QString(QChar(0x200C));
+        // key presses, as a layout delivers them
+        QTest::newRow("key ctrl+alt+minus") << "key" << int(Qt::Key_Minus) << ctrlAlt << "-"
+                                            << "5."
+                                            << "txtPre";
+        QTest::newRow("key super+minus")
+            << "key" << int(Qt::Key_Minus) << int(Qt::MetaModifier) << "-"
+            << "5."
+            << "txtPre";
+        QTest::newRow("key ctrl+alt+period") << "key" << int(Qt::Key_Period) << ctrlAlt << "."
+                                             << "5."
+                                             << "txtPre";
+        QTest::newRow("key alt+e") << "key" << int(Qt::Key_E) << int(Qt::AltModifier) << "e"
+                                   << "5."
+                                   << "txtPre";
+        QTest::newRow("key altgr digit types it") << "key" << int(Qt::Key_7) << ctrlAlt << "7"
+                                                  << "5.7"
+                                                  << "txtPre";
+        QTest::newRow("key super+digit types it")
+            << "key" << int(Qt::Key_3) << int(Qt::MetaModifier) << "3"
+            << "5.3"
+            << "txtPre";
+        QTest::newRow("key keypad digit")
+            << "key" << int(Qt::Key_4) << int(Qt::KeypadModifier) << "4"
+            << "5.4"
+            << "txtPre";
+        QTest::newRow("key ctrl+shift formatting mark")
+            << "key" << int(Qt::Key_unknown) << int(Qt::ControlModifier | Qt::ShiftModifier) << zwnj
+            << "5."
+            << "txtPre";
+        QTest::newRow("key typing several characters")
+            << "key" << int(Qt::Key_unknown) << 0 << "1.x2"
+            << "5.12"
+            << "txtPre";
+        QTest::newRow("key ctrl+alt+plus moves on") << "key" << int(Qt::Key_Plus) << ctrlAlt << "+"
+                                                    << "5."
+                                                    << "cmdPre";
+        // input method commits
+        QTest::newRow("commit dead acute e") << "commit" << 0 << 0 << "\u00E9"
+                                             << "5."
+                                             << "txtPre";
+        QTest::newRow("commit dead diaeresis u") << "commit" << 0 << 0 << "\u00FC"
+                                                 << "5."
+                                                 << "txtPre";
+        QTest::newRow("commit dead grave a") << "commit" << 0 << 0 << "\u00E0"
+                                             << "5."
+                                             << "txtPre";
+        QTest::newRow("commit minus") << "commit" << 0 << 0 << "-"
+                                      << "5."
+                                      << "txtPre";
+        QTest::newRow("commit digits") << "commit" << 0 << 0 << "12"
+                                       << "5.12"
+                                       << "txtPre";
+        QTest::newRow("commit points and digits") << "commit" << 0 << 0 << "1.2.3"
+                                                  << "5.123"
+                                                  << "txtPre";
+        QTest::newRow("commit full-width digit") << "commit" << 0 << 0 << "\uFF11"
+                                                 << "5."
+                                                 << "txtPre";
+        QTest::newRow("commit plus moves on") << "commit" << 0 << 0 << "+"
+                                              << "5."
+                                              << "cmdPre";
+        // dropped texts; a drop is no keystroke, so "+" does not move on
+        QTest::newRow("drop letters and signs") << "drop" << 0 << 0 << "-a b+"
+                                                << "5."
+                                                << "txtPre";
+        QTest::newRow("drop digits, points and letters") << "drop" << 0 << 0 << "1.2x3"
+                                                         << "5.123"
+                                                         << "txtPre";
+        QTest::newRow("drop composed letter") << "drop" << 0 << 0 << "\u00E9"
+                                              << "5."
+                                              << "txtPre";
+    }
+    void filtersEveryRoad() {
+        QFETCH(QString, road);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, chars);
+        QFETCH(QString, text);
+        QFETCH(QString, focus);
+        test::Harness h;
+        QLineEdit& field = h.window->entry().txtPre();
+        QTest::keyClicks(&field, QStringLiteral("5."));
+        QCOMPARE(field.text(), QStringLiteral("5."));
+        if (road == QLatin1String("key")) {
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key(key), chars,
+                                Qt::KeyboardModifiers(modifiers));
+        } else if (road == QLatin1String("commit")) {
+            // a composition shown while it is made, then its commit
+            QInputMethodEvent composing(QStringLiteral("\u00B4"), {});
+            QApplication::sendEvent(&field, &composing);
+            QInputMethodEvent commit;
+            commit.setCommitString(chars);
+            QApplication::sendEvent(&field, &commit);
+        } else {
+            // a drag enters the field, and drops only where it was let in
+            QMimeData mime;
+            mime.setText(chars);
+            const QPoint end(field.width() - 4, field.height() / 2); // after the text
+            const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent enter(end, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&field, &enter);
+            QCOMPARE(enter.isAccepted(), text != QLatin1String("5."));
+            if (enter.isAccepted()) {
+                QDropEvent drop(end, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&field, &drop);
+            }
+        }
+        QApplication::processEvents();
+        QCOMPARE(field.text(), text);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
+    }
+
     // Enter on a focused push button presses it, as Space does; elsewhere it
     // presses nothing, since the window has no default button. The frame
     // shows 98765 on its right and the field holds 12.
@@ -199,6 +327,77 @@ private slots:
         QCOMPARE(h.window->isVisible(), true);
         for (const QPushButton* b : h.window->findChildren<QPushButton*>())
             QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
+    }
+
+    // The field selects its whole text whenever it gets the focus from
+    // another control, by Tab or by a click, but not when the window is
+    // re-activated. The field holds 123 with the caret at its end; each row
+    // is a list of steps, then "4" is typed into the field.
+    void focusSelectsWholeText_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("text");
+        using L = QStringList;
+        QTest::newRow("click back from Preset") << L{"tab", "click field"} << "4";
+        QTest::newRow("click back after clicking Preset")
+            << L{"click Preset", "click field"} << "4";
+        QTest::newRow("click back that moves a little") << L{"tab", "wobbly click field"} << "4";
+        QTest::newRow("click back at the text's start") << L{"tab", "click field start"} << "4";
+        QTest::newRow("Shift+Tab back") << L{"tab", "backtab"} << "4";
+        QTest::newRow("next click places the caret at the start")
+            << L{"tab", "click field", "click field start"} << "4123";
+        QTest::newRow("next click places the caret at the end")
+            << L{"tab", "click field", "click field end"} << "1234";
+        QTest::newRow("click within the focused field") << L{"click field start"} << "4123";
+        QTest::newRow("another window and back") << L{"left", "other window"} << "1243";
+        QTest::newRow("another window and back after a click")
+            << L{"tab", "click field", "click field start", "other window"} << "4123";
+        QTest::newRow("another window, then Tab around")
+            << L{"other window", "tab", "backtab"} << "4";
+    }
+    void focusSelectsWholeText() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, text);
+        test::Harness h;
+        QLineEdit& field = h.window->entry().txtPre();
+        QTest::keyClicks(&field, QStringLiteral("123"));
+        const QPoint start(3, field.height() / 2);
+        const QPoint end(field.width() - 3, field.height() / 2);
+        for (const QString& step : steps) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            if (step == QLatin1String("tab")) {
+                QTest::keyClick(focused, Qt::Key_Tab);
+            } else if (step == QLatin1String("backtab")) {
+                QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+            } else if (step == QLatin1String("left")) {
+                QTest::keyClick(focused, Qt::Key_Left);
+            } else if (step == QLatin1String("click Preset")) {
+                QTest::mouseClick(&h.window->entry().cmdPre(), Qt::LeftButton);
+            } else if (step == QLatin1String("click field")) {
+                QTest::mouseClick(&field, Qt::LeftButton);
+            } else if (step == QLatin1String("click field start")) {
+                QTest::mouseClick(&field, Qt::LeftButton, {}, start);
+            } else if (step == QLatin1String("click field end")) {
+                QTest::mouseClick(&field, Qt::LeftButton, {}, end);
+            } else if (step == QLatin1String("wobbly click field")) {
+                QTest::mousePress(&field, Qt::LeftButton, {}, start);
+                QTest::mouseMove(&field, start + QPoint(6, 1));
+                QTest::mouseRelease(&field, Qt::LeftButton, {}, start + QPoint(6, 1));
+            } else if (step == QLatin1String("other window")) {
+                QWidget other;
+                other.setGeometry(0, 0, 100, 100);
+                other.show();
+                other.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&other));
+                QVERIFY(!field.hasFocus());
+                h.window->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            }
+        }
+        QTest::keyClicks(&field, QStringLiteral("4"));
+        QCOMPARE(field.text(), text);
     }
 
     // "+" inserts nothing and moves on to Preset once the handler is done.

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace tovrin::entry {
@@ -20,24 +21,30 @@ namespace {
 const QColor kFieldColor = layoutColor(0x00C0FFFF);
 const QColor kFaceColor = layoutColor(0x00FFFFC0);
 
-// The character code a key press types, or -1 when it types none: keys
-// without text (Delete, arrows), control characters other than Backspace and
-// Enter, and the editing shortcuts (copy, paste, select all, ...) are no
-// typed characters and reach the field untouched.
-int typedCode(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        return 13;
-    if (event.key() == Qt::Key_Backspace)
-        return 8;
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return -1;
+// Whether a key press is one of the editing shortcuts (select all, copy,
+// paste, undo, ...); those act on the field and type nothing.
+bool isEditingShortcut(const QKeyEvent& event) {
+    for (int k = QKeySequence::HelpContents; k <= QKeySequence::Cancel; ++k)
+        if (event.matches(static_cast<QKeySequence::StandardKey>(k)))
+            return true;
+    return false;
+}
+
+// Whether the field would insert a key press's text. Ctrl and Ctrl+Shift
+// chords insert nothing, except the invisible formatting characters some
+// layouts give them; every other chord with text types it, whatever it
+// holds: Ctrl+Alt is AltGr on many layouts, and Alt or Super may be held.
+bool typesText(const QKeyEvent& event) {
     const QString text = event.text();
-    if (text.isEmpty())
-        return -1;
-    const char16_t c = text.at(0).unicode();
-    if (c < 0x20 || c == 0x7F)
-        return -1;
-    return c;
+    if (text.isEmpty() || isEditingShortcut(event))
+        return false;
+    const QChar first = text.at(0);
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers chord = event.modifiers() & ~Qt::KeypadModifier;
+    if (chord == Qt::ControlModifier || chord == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.unicode() >= 0x20 && first.unicode() != 0x7F;
 }
 
 } // namespace
@@ -45,17 +52,131 @@ int typedCode(const QKeyEvent& event) {
 PresetField::PresetField(PresetEntry& entry, QWidget* parent) : QLineEdit(parent), entry_(entry) {}
 
 void PresetField::keyPressEvent(QKeyEvent* event) {
-    const int code = typedCode(*event);
-    if (code < 0 || entry_.txtPre_KeyPress(code) != 0) {
+    focusClick_ = false;
+    int code = -1; // keys that type no character pass untouched
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        code = 13;
+    else if (event->key() == Qt::Key_Backspace)
+        code = 8;
+    if (code > 0) {
+        if (entry_.txtPre_KeyPress(code) != 0)
+            QLineEdit::keyPressEvent(event);
+        else
+            event->accept(); // swallowed: nothing is inserted
+        return;
+    }
+    if (!typesText(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    event->accept(); // swallowed: nothing is inserted
+    const QString typed = event->text();
+    const QString kept = entry_.txtPre_Typed(typed);
+    if (kept == typed) {
+        QLineEdit::keyPressEvent(event);
+    } else if (kept.isEmpty()) {
+        event->accept();
+    } else { // a key that types several characters, some refused
+        QKeyEvent rest(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
+                       ushort(event->count()));
+        QLineEdit::keyPressEvent(&rest);
+        event->setAccepted(rest.isAccepted());
+    }
+}
+
+void PresetField::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    const QString kept = commit.isEmpty() ? commit : entry_.txtPre_Typed(commit);
+    if (kept == commit) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition ends as the input method asked, with only the
+    // characters the filter lets in committed.
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
+}
+
+void PresetField::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (event->source() != this && mime->hasText() &&
+        entry_.txtPre_Droppable(mime->text()).isEmpty()) {
+        event->ignore(); // nothing of it could enter: no drop cursor
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
+}
+
+void PresetField::dropEvent(QDropEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    // Moving a part of the field within the field brings in nothing new.
+    if (!mime->hasText() || (event->source() == this && event->dropAction() == Qt::MoveAction)) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const QString dropped = mime->text();
+    const QString kept = entry_.txtPre_Droppable(dropped);
+    if (kept == dropped) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    if (kept.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMimeData keptMime;
+    keptMime.setText(kept);
+    QDropEvent filtered(event->position(), event->possibleActions(), &keptMime, event->buttons(),
+                        event->modifiers());
+    filtered.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&filtered);
+    event->setDropAction(filtered.dropAction());
+    event->setAccepted(filtered.isAccepted());
 }
 
 void PresetField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    const bool handedBack =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (handedBack && heldFocus_)
+        return; // the field kept the focus within the window: keep the caret
     entry_.txtPre_GotFocus();
+    focusClick_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void PresetField::focusOutEvent(QFocusEvent* event) {
+    heldFocus_ =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    focusClick_ = swallowClick_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+// The click that brings the focus keeps the whole text selected: neither
+// its press nor a slight move while it is held places the caret.
+void PresetField::mousePressEvent(QMouseEvent* event) {
+    const bool focusing = focusClick_;
+    focusClick_ = false;
+    if (focusing && event->button() == Qt::LeftButton) {
+        swallowClick_ = true;
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void PresetField::mouseMoveEvent(QMouseEvent* event) {
+    if (swallowClick_) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void PresetField::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        swallowClick_ = false;
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::PlaceMarkers& markers,
@@ -91,6 +212,32 @@ int PresetEntry::txtPre_KeyPress(int code) {
     if (d.runPreset)
         cmdPre_Click();
     return d.code;
+}
+
+QString PresetEntry::filterText(QStringView text, bool act) {
+    QString kept;
+    for (const QChar c : text) {
+        const bool point =
+            txtPre_->text().contains(QLatin1Char('.')) || kept.contains(QLatin1Char('.'));
+        const KeyDecision d = filterKey(c.unicode(), point);
+        if (act && d.sendTab)
+            QCoreApplication::postEvent(
+                &form_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        if (act && d.runPreset)
+            cmdPre_Click();
+        // Backspace within a text is a stray control character, not a key.
+        if (d.code >= 0x20)
+            kept += QChar(char16_t(d.code));
+    }
+    return kept;
+}
+
+QString PresetEntry::txtPre_Typed(QStringView typed) {
+    return filterText(typed, true);
+}
+
+QString PresetEntry::txtPre_Droppable(QStringView dropped) {
+    return filterText(dropped, false);
 }
 
 void PresetEntry::txtPre_GotFocus() {

@@ -19,8 +19,13 @@ namespace tovrin::entry {
 class MessageBox;
 class PresetEntry;
 
-// txtPre: hands every typed character to the keystroke filter before it is
-// inserted, and selects its whole text whenever it gets the focus.
+// txtPre: every character that would be typed into it, by a key press with
+// any modifiers, an input method's commit (dead keys, compose, on-screen
+// keyboards) or a dropped text, goes through the keystroke filter before it
+// is inserted. Pasting stays unfiltered: the Preset command checks the text.
+// The whole text is selected whenever the field gets the focus from another
+// control, by keyboard or by a click, but not when the window or a popup
+// hands back the focus the field already held.
 class PresetField final : public QLineEdit {
     Q_OBJECT
 public:
@@ -28,10 +33,20 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     PresetEntry& entry_;
+    bool heldFocus_ = false;    // lost the focus only to another window or a popup
+    bool focusClick_ = false;   // the focus came with a click not yet seen
+    bool swallowClick_ = false; // that click is held down: it must not move the caret
 };
 
 class PresetEntry final : public QObject {
@@ -47,9 +62,18 @@ public:
     void cmdPre_Click();
     // The keystroke filter: returns the code to insert, 0 for nothing.
     int txtPre_KeyPress(int code);
+    // Runs each character of a typed text through the keystroke filter, in
+    // order, and returns the characters to insert. A point is let in once,
+    // counting the points let in before it.
+    QString txtPre_Typed(QStringView typed);
+    // The characters of a dropped text that typing it would insert; a drop
+    // is no keystroke, so "+" and Enter in it neither move on nor preset.
+    QString txtPre_Droppable(QStringView dropped);
     void txtPre_GotFocus();
 
 private:
+    QString filterText(QStringView text, bool act);
+
     QWidget& form_;
     frame::CountingFrame& frame_;
     markers::PlaceMarkers& markers_;
