@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""Types into Tovrin's preset field with real X11 key events and mouse clicks
+and reads the field back over AT-SPI. Each case types its start text into the
+field and takes its steps; most end with the digit 1 typed as a marker, so
+that the field reads as expected only once every event before it has been
+handled."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+US, INTL = ("us", ""), ("us", "intl")
+CLICK = "click the field"
+
+# (name, keyboard layout and variant, start text, steps, field text then)
+CASES = [
+    ("Ctrl+Alt+minus", US, "5.", ["ctrl+alt+minus", "1"], "5.1"),
+    ("Super+minus", US, "5.", ["super+minus", "1"], "5.1"),
+    ("Ctrl+Alt+period", US, "5.", ["ctrl+alt+period", "1"], "5.1"),
+    ("Alt+e", US, "5.", ["alt+e", "1"], "5.1"),
+    ("Super+5 types the digit", US, "5.", ["super+5", "1"], "5.51"),
+    ("click back into the field", US, "123", ["Tab", CLICK, "4"], "4"),
+    # the second click places the caret in the middle, between 2 and 3
+    ("click into the focused field", US, "1234", ["Tab", CLICK, "Home", CLICK, "5"], "12534"),
+    ("Enter on Clear", US, "42", ["Tab", "Tab", "Return"], ""),
+    ("dead acute, e", INTL, "5.", ["dead_acute", "e", "1"], "5.1"),
+    ("dead diaeresis, u", INTL, "5.", ["dead_diaeresis", "u", "1"], "5.1"),
+    ("dead grave, a", INTL, "5.", ["dead_grave", "a", "1"], "5.1"),
+    ("a digit on the international layout", INTL, "5.", ["2", "1"], "5.21"),
+]
+
+
+def find_app(name, timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name.lower() == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def walk(node, out):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        out.append(child)
+        walk(child, out)
+
+
+def text_of(field):
+    text = field.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def xdo(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=20)
+
+
+def layout(name, variant):
+    cmd = ["setxkbmap", "-layout", name]
+    if variant:
+        cmd += ["-variant", variant]
+    subprocess.run(cmd, check=True, timeout=20)
+
+
+def wait_for(check, timeout=5.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        if check():
+            return True
+        time.sleep(0.05)
+    return check()
+
+
+def main():
+    app = find_app("tovrin")
+    if app is None:
+        print("x11keys: Tovrin did not appear on the accessibility bus")
+        return 1
+    nodes = []
+    walk(app, nodes)
+    fields = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT]
+    if len(fields) != 1:
+        print("x11keys: expected one text field, found %d" % len(fields))
+        return 1
+    field = fields[0]
+    # The window takes the X input focus; there is no window manager.
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tovrin$"],
+                            check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
+    failures = 0
+    current = None
+    for name, keymap, start, steps, expected in CASES:
+        if keymap != current:
+            layout(*keymap)
+            current = keymap
+            time.sleep(0.3)  # the program reloads its keymap
+        began = time.time()
+        xdo("windowfocus", "--sync", window)
+        field.queryComponent().grabFocus()
+        if not wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED)):
+            print("x11keys: %s: the field did not take the focus" % name)
+            failures += 1
+            continue
+        xdo("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+        xdo("type", start)
+        if not wait_for(lambda: text_of(field) == start):
+            print("x11keys: %s: could not type %r (field reads %r)" % (name, start, text_of(field)))
+            failures += 1
+            continue
+        for step in steps:
+            if step == CLICK:
+                x, y, w, h = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                xdo("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+                time.sleep(0.6)  # the next click is no double click
+            else:
+                xdo("key", step)
+        wait_for(lambda: text_of(field) == expected)
+        got = text_of(field)
+        if got != expected:
+            print("x11keys: %s: field reads %r, expected %r" % (name, got, expected))
+            failures += 1
+        else:
+            print("x11keys: %s: %r (%.1f s)" % (name, got, time.time() - began))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
