@@ -8,7 +8,6 @@
 #include "frame/countingframe.h"
 #include "markers/markers.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -264,7 +263,7 @@ void PresetEntry::cmdPre_Click() {
     for (const RodDigit& rd : plan.digits)
         frame_.SetRodDigit(rd.rod, rd.digit);
     // Setting the selection moves the markers through the list's own event.
-    markers_.cmbDP().setCurrentIndex(plan.decimals);
+    markers_.select(plan.decimals);
 }
 
 } // namespace tovrin::entry

@@ -68,6 +68,10 @@ void PlaceMarkers::FillList() {
     cmbDP_->setCurrentIndex(-1);
 }
 
+void PlaceMarkers::select(int places) {
+    cmbDP_->setCurrentIndex(places);
+}
+
 void PlaceMarkers::cmbDP_Click() {
     const int k = cmbDP_->currentIndex();
     if (k <= 0) { // none selected reads as no decimal places

@@ -46,6 +46,9 @@ public:
     // Places the markers for the list's selection. Runs on every change of
     // the selection, by the user or from code, and may be called directly.
     void cmbDP_Click();
+    // Selects `places` decimal places in the list, as the user would; the
+    // markers follow through the list's change of selection.
+    void select(int places);
 
 private:
     QComboBox* cmbDP_ = nullptr;
