@@ -16,9 +16,8 @@
 
 #include <QThread>
 
-#include <optional>
-
 #include <csignal>
+#include <optional>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -48,12 +47,29 @@ struct Run {
     QString errors;
 };
 
+// Waits until the process catches SIGTERM, so that one sent now closes it
+// in order however slowly it starts on a busy machine; at most 20 s.
+void waitForTermHandler(qint64 pid) {
+    const QString path = QStringLiteral("/proc/%1/status").arg(pid);
+    for (int waited = 0; waited < 20000; waited += 10) {
+        QFile status(path);
+        if (!status.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("SigCgt:") &&
+                (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1)
+                return;
+        QThread::msleep(10);
+    }
+}
+
 Run runProgram(const QString& configHome, int aliveMs = 300) {
     QProcess p;
     startProgram(p, configHome);
     Run run;
     if (!p.waitForStarted(5000))
         return run;
+    waitForTermHandler(p.processId());
     QTest::qWait(aliveMs);
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
     if (!p.waitForFinished(120000)) // a 10 MB store takes a while in a sanitizer build

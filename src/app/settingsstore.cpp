@@ -191,9 +191,11 @@ void IniSettingsStore::flush() {
                 ini->setValue(name, value);
         }
         ini->sync();
-        // The file is there but no new one can be made beside it to take
-        // its place (the folder takes no new files): write it in place.
-        if (ini->status() == QSettings::AccessError && QFileInfo(ini->fileName()).isFile())
+        // The file is there and writable but no new one can be made beside
+        // it to take its place (the folder takes no new files): write it in
+        // place.
+        const QFileInfo info(ini->fileName());
+        if (ini->status() == QSettings::AccessError && info.isFile() && info.isWritable())
             saveInPlace(*ini);
         else if (ini->status() != QSettings::NoError)
             warn(ini->fileName());
