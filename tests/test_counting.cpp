@@ -3,6 +3,7 @@
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
 #include "support/fakes.h"
+#include "support/rodtables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,13 +17,6 @@ using frame::Row;
 Q_DECLARE_METATYPE(frame::Row)
 
 namespace {
-
-// Tops of a rod for each digit, in the order img5, img1, img2, img3, img4.
-const QList<QList<float>> kDigitTops = {
-    {1065, 2505, 2925, 3345, 3765}, {1065, 2085, 2925, 3345, 3765}, {1065, 2085, 2505, 3345, 3765},
-    {1065, 2085, 2505, 2925, 3765}, {1065, 2085, 2505, 2925, 3345}, {1425, 2505, 2925, 3345, 3765},
-    {1425, 2085, 2925, 3345, 3765}, {1425, 2085, 2505, 3345, 3765}, {1425, 2085, 2505, 2925, 3765},
-    {1425, 2085, 2505, 2925, 3345}};
 
 // The digit after a click: the digit before down the side, the bead
 // clicked (img1..img4, img5) across.
@@ -64,10 +58,10 @@ private slots:
         h.click(row, 7);
 
         QCOMPARE(h.frame().lblO(7).text(), QString::number(after));
-        QCOMPARE(h.tops(7), kDigitTops[after]);
+        QCOMPARE(h.tops(7), test::kDigitTops[after]);
         QCOMPARE(h.digits(), aroundRod7(after));
-        QCOMPARE(h.tops(6), kDigitTops[4]);
-        QCOMPARE(h.tops(8), kDigitTops[4]);
+        QCOMPARE(h.tops(6), test::kDigitTops[4]);
+        QCOMPARE(h.tops(8), test::kDigitTops[4]);
         QCOMPARE(h.media.plays(), 1);
     }
 
@@ -117,15 +111,15 @@ private slots:
                 h.frame().SetRodDigit(3, static_cast<std::int16_t>(to));
 
                 const QString at = QStringLiteral("%1 -> %2").arg(from).arg(to);
-                QVERIFY2(h.tops(3) == kDigitTops[to], qPrintable(at));
+                QVERIFY2(h.tops(3) == test::kDigitTops[to], qPrintable(at));
                 QCOMPARE(h.digits(), QStringLiteral("123") + QString::number(to) +
                                          QStringLiteral("56789012345"));
                 QCOMPARE(h.media.plays(), 1);
                 // Read back from the beads, the rod shows the same digit.
                 h.frame().ShowRodDigit(3);
                 QVERIFY2(h.frame().lblO(3).text() == QString::number(to), qPrintable(at));
-                QCOMPARE(h.tops(2), kDigitTops[3]);
-                QCOMPARE(h.tops(4), kDigitTops[5]);
+                QCOMPARE(h.tops(2), test::kDigitTops[3]);
+                QCOMPARE(h.tops(4), test::kDigitTops[5]);
             }
         }
     }
@@ -148,11 +142,11 @@ private slots:
         test::Harness h;
         h.setRods(QStringLiteral("314159265358979"));
         QList<QList<float>> before;
-        for (int r = 0; r < 15; ++r)
+        for (int r = 0; r < frame::kRodCount; ++r)
             before << h.tops(r);
         for (Row row : {Row::img1, Row::img4, Row::img5, Row::img2, Row::img3, Row::img1})
             h.click(row, rod);
-        for (int r = 0; r < 15; ++r) {
+        for (int r = 0; r < frame::kRodCount; ++r) {
             if (r == rod)
                 continue;
             QCOMPARE(h.tops(r), before[r]);

@@ -7,6 +7,7 @@
 #include "frame/rodrules.h"
 #include "markers/placement.h"
 #include "support/fakes.h"
+#include "support/rodtables.h"
 
 #include <QTest>
 
@@ -17,17 +18,7 @@ Q_DECLARE_METATYPE(frame::Row)
 
 namespace {
 
-const frame::RestTops kRest{2505, 2925, 3345, 3765, 1065};
-
-frame::RodTops rodAt(float five, float one, float two, float three, float four) {
-    frame::RodTops t{};
-    t[static_cast<int>(Row::img5)] = five;
-    t[static_cast<int>(Row::img1)] = one;
-    t[static_cast<int>(Row::img2)] = two;
-    t[static_cast<int>(Row::img3)] = three;
-    t[static_cast<int>(Row::img4)] = four;
-    return t;
-}
+const frame::RestTops& kRest = test::kLayoutRest;
 
 QString describe(const frame::ClickWrites& w) {
     static const char* names[] = {"img1", "img2", "img3", "img4", "img5"};
@@ -45,22 +36,15 @@ class RulesTest : public QObject {
     Q_OBJECT
 private slots:
     void readsDigitFromBeads_data() {
-        QTest::addColumn<frame::RodTops>("tops");
+        QTest::addColumn<QList<float>>("tops");
         QTest::addColumn<int>("digit");
-        QTest::newRow("all at rest") << rodAt(1065, 2505, 2925, 3345, 3765) << 0;
-        QTest::newRow("img1, img2 and five counting") << rodAt(1425, 2085, 2505, 3345, 3765) << 7;
-        QTest::newRow("all counting") << rodAt(1425, 2085, 2505, 2925, 3345) << 9;
-        QTest::newRow("only five") << rodAt(1425, 2505, 2925, 3345, 3765) << 5;
-        // Each one-bead counts by itself, whatever the others do.
-        QTest::newRow("lone img3 away") << rodAt(1065, 2505, 2925, 2925, 3765) << 1;
-        QTest::newRow("img4 one twip low") << rodAt(1065, 2505, 2925, 3345, 3766) << 1;
-        QTest::newRow("five one twip high") << rodAt(1064, 2505, 2925, 3345, 3765) << 5;
-        QTest::newRow("img1 half a twip off") << rodAt(1065, 2505.5f, 2925, 3345, 3765) << 1;
+        for (const test::Reading& r : test::kReadings)
+            QTest::newRow(r.name) << r.tops << r.digit;
     }
     void readsDigitFromBeads() {
-        QFETCH(frame::RodTops, tops);
+        QFETCH(QList<float>, tops);
         QFETCH(int, digit);
-        QCOMPARE(frame::readDigit(tops, kRest), digit);
+        QCOMPARE(frame::readDigit(test::byRow(tops), kRest), digit);
     }
 
     // Each row's writes for a clicked bead at rest and counting, in order.
@@ -88,25 +72,17 @@ private slots:
         QCOMPARE(describe(frame::clickWrites(row, atRest, kRest)), writes);
     }
 
+    // Each digit laid out reads back as itself.
     void laysOutEachDigit_data() {
         QTest::addColumn<int>("digit");
-        QTest::addColumn<QList<int>>("tops"); // img5, img1, img2, img3, img4
-        const QList<QList<int>> table = {
-            {1065, 2505, 2925, 3345, 3765}, {1065, 2085, 2925, 3345, 3765},
-            {1065, 2085, 2505, 3345, 3765}, {1065, 2085, 2505, 2925, 3765},
-            {1065, 2085, 2505, 2925, 3345}, {1425, 2505, 2925, 3345, 3765},
-            {1425, 2085, 2925, 3345, 3765}, {1425, 2085, 2505, 3345, 3765},
-            {1425, 2085, 2505, 2925, 3765}, {1425, 2085, 2505, 2925, 3345}};
         for (int d = 0; d < 10; ++d)
-            QTest::addRow("%d", d) << d << table[d];
+            QTest::addRow("%d", d) << d;
     }
     void laysOutEachDigit() {
         QFETCH(int, digit);
-        QFETCH(QList<int>, tops);
         const auto t = frame::digitTops(digit, kRest);
-        const QList<int> got = {t[4], t[0], t[1], t[2], t[3]};
-        QCOMPARE(got, tops);
-        QCOMPARE(frame::readDigit(rodAt(t[4], t[0], t[1], t[2], t[3]), kRest), digit);
+        QCOMPARE(test::inTableOrder(t), test::kDigitTops[digit]);
+        QCOMPARE(frame::readDigit(test::byRow(test::kDigitTops[digit]), kRest), digit);
     }
 
     void roundsHalvesToEven_data() {

@@ -17,8 +17,10 @@
 #include <QThread>
 
 #include <csignal>
+#include <optional>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tovrin;
@@ -45,12 +47,29 @@ struct Run {
     QString errors;
 };
 
+// Waits until the process catches SIGTERM, so that one sent now closes it
+// in order however slowly it starts on a busy machine; at most 20 s.
+void waitForTermHandler(qint64 pid) {
+    const QString path = QStringLiteral("/proc/%1/status").arg(pid);
+    for (int waited = 0; waited < 20000; waited += 10) {
+        QFile status(path);
+        if (!status.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("SigCgt:") &&
+                (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1)
+                return;
+        QThread::msleep(10);
+    }
+}
+
 Run runProgram(const QString& configHome, int aliveMs = 300) {
     QProcess p;
     startProgram(p, configHome);
     Run run;
     if (!p.waitForStarted(5000))
         return run;
+    waitForTermHandler(p.processId());
     QTest::qWait(aliveMs);
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
     if (!p.waitForFinished(120000)) // a 10 MB store takes a while in a sanitizer build
@@ -104,6 +123,52 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// Makes a folder refuse new files while its files stay writable, for root
+// too: an immutable folder where the file system has them, else one
+// without write permission.
+class FolderTakingNoNewFiles {
+public:
+    explicit FolderTakingNoNewFiles(QString folder) : folder_(std::move(folder)) {
+        if (::geteuid() == 0)
+            immutable_ = QProcess::execute(QStringLiteral("chattr"), {"+i", folder_}) == 0;
+        if (!immutable_)
+            QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~FolderTakingNoNewFiles() {
+        if (immutable_)
+            QProcess::execute(QStringLiteral("chattr"), {"-i", folder_});
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+    }
+    // Whether it worked: no file can be made in the folder.
+    bool holds() const {
+        QFile probe(folder_ + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.remove();
+        return false;
+    }
+
+private:
+    QString folder_;
+    bool immutable_ = false;
+};
+
+// A file-size limit on this process while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
 
 } // namespace
 
@@ -232,53 +297,61 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("index"); // saved at close; "" where nothing can be
         QTest::addColumn<QString>("snd");
+        QTest::addColumn<bool>("setAside"); // the file is damaged and kept as .broken
         QTest::newRow("garbage bytes") << "garbage"
                                        << "2"
-                                       << "Y";
+                                       << "Y" << true;
+        QTest::newRow("broken section header") << "header"
+                                               << "2"
+                                               << "Y" << true;
+        QTest::newRow("line without a key") << "stray"
+                                            << "2"
+                                            << "Y" << true;
         QTest::newRow("10 MB file") << "big"
                                     << "2"
-                                    << "Y";
+                                    << "Y" << false;
         QTest::newRow("invalid UTF-8") << "utf8"
                                        << "0"
-                                       << "N";
+                                       << "N" << false;
         QTest::newRow("NUL bytes") << "nul"
                                    << "0"
-                                   << "Y";
+                                   << "Y" << false;
         QTest::newRow("empty file") << "empty"
                                     << "2"
-                                    << "Y";
+                                    << "Y" << false;
         QTest::newRow("commas") << "commas"
                                 << "3"
-                                << "N";
+                                << "N" << false;
         QTest::newRow("quotes") << "quotes"
                                 << "7"
-                                << "Y";
+                                << "Y" << false;
         QTest::newRow("huge number") << "huge"
                                      << "2"
-                                     << "N";
+                                     << "N" << false;
         QTest::newRow("negative number") << "negative"
                                          << "2"
-                                         << "Y";
+                                         << "Y" << false;
         QTest::newRow("keys twice") << "twice"
                                     << "9"
-                                    << "Y";
+                                    << "Y" << false;
         QTest::newRow("1 MB line") << "longline"
                                    << "2"
-                                   << "Y";
+                                   << "Y" << false;
         QTest::newRow("unreadable file") << "unreadable"
                                          << "5"
-                                         << "N";
+                                         << "N" << false;
         QTest::newRow("directory for the file") << "directory"
                                                 << ""
-                                                << "";
+                                                << "" << false;
         QTest::newRow("file for the folder") << "notafolder"
                                              << ""
-                                             << "";
+                                             << "" << false;
     }
     void programSurvivesBrokenStores() {
         QFETCH(QString, kind);
         QFETCH(QString, index);
         QFETCH(QString, snd);
+        QFETCH(bool, setAside);
         QTemporaryDir home;
         QString config = home.path();
         const QString file = home.filePath("Tovrin/Tovrin.ini");
@@ -286,6 +359,12 @@ private slots:
         if (kind == "garbage") {
             for (int i = 0; i < 4096; ++i)
                 bytes.append(char((i * 7919) % 256));
+        } else if (kind == "header") {
+            // A damaged file is not read at all, though its Sound line is
+            // whole: the defaults, not "N".
+            bytes = "[DP\nIndex=5\n[Sound]\nSnd=N\n";
+        } else if (kind == "stray") {
+            bytes = "Sound off below\n[Sound]\nSnd=N\n";
         } else if (kind == "big") {
             for (int i = 0; bytes.size() < 10 * 1024 * 1024; ++i)
                 bytes += "[S" + QByteArray::number(i) + "]\nk=v" + QByteArray::number(i) + "\n";
@@ -339,8 +418,89 @@ private slots:
         }
         QCOMPARE(savedIndex, index);
         QCOMPARE(savedSnd, snd);
-        if (kind == "garbage") // the unreadable file is kept beside, not lost
-            QVERIFY(QFile::exists(file + QStringLiteral(".broken")));
+        // A damaged file is kept beside, as it was, not lost.
+        QCOMPARE(readFile(file + QStringLiteral(".broken")) == QString::fromUtf8(bytes), setAside);
+    }
+
+    // A folder that takes no new file cannot have the file replaced
+    // through a temporary one: a whole file is written in place instead; a
+    // damaged one, which cannot be set aside, is left as it was.
+    void savesInPlaceWhenFolderTakesNoNewFiles_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("saved"); // Index/Snd read back; "" for the file unchanged
+        QTest::addColumn<QString>("message");
+        QTest::newRow("whole file") << QByteArray("[DP]\nIndex=3.5\n[Sound]\nSnd=y\n") << "4/N"
+                                    << "writing it in place";
+        QTest::newRow("damaged file") << QByteArray("[DP\nIndex=5\n") << ""
+                                      << "could not save the settings";
+    }
+    void savesInPlaceWhenFolderTakesNoNewFiles() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, saved);
+        QFETCH(QString, message);
+        QTemporaryDir home;
+        const QString file = home.filePath("Tovrin/Tovrin.ini");
+        writeFile(file, before);
+        FolderTakingNoNewFiles locked(home.filePath("Tovrin"));
+        if (!locked.holds())
+            QSKIP("no way here to make a folder refuse new files");
+
+        const Run run = runProgram(home.path());
+
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(QStringLiteral("could not save")), saved.isEmpty() ? 1 : 0);
+        QCOMPARE(QDir(home.filePath("Tovrin")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Tovrin.ini"});
+        if (saved.isEmpty()) {
+            QCOMPARE(readFile(file), QString::fromUtf8(before));
+            return;
+        }
+        app::IniSettingsStore store(home.path());
+        QCOMPARE(store.ReadSetting("Tovrin", "DP", "Index", "?") + QLatin1Char('/') +
+                     store.ReadSetting("Tovrin", "Sound", "Snd", "?"),
+                 saved);
+    }
+
+    // Writing in place never leaves a part of a file: what was there stays
+    // when the new bytes cannot all be written.
+    void writesInPlaceWholeOrNotAtAll_data() {
+        QTest::addColumn<QByteArray>("before"); // "" for no file
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("sizeLimit"); // 0 for none
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("after"); // "" for no file
+        const QByteArray small = "[DP]\nIndex=5\n";
+        const QByteArray large = "[DP]\nIndex=15\n\n[Sound]\nSnd=N\n\n[Other]\nkey=value\n";
+        const int written = int(app::InPlace::Written);
+        const int kept = int(app::InPlace::Kept);
+        QTest::newRow("longer over shorter") << small << large << 0 << written << large;
+        QTest::newRow("shorter over longer") << large << small << 0 << written << small;
+        QTest::newRow("cut short by a size limit") << small << large << 20 << kept << small;
+        QTest::newRow("no file") << QByteArray() << small << 0 << kept << QByteArray();
+    }
+    void writesInPlaceWholeOrNotAtAll() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, sizeLimit);
+        QFETCH(int, result);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Tovrin.ini");
+        if (!before.isEmpty())
+            writeFile(file, before);
+        app::InPlace got;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit)
+                limit.emplace(rlim_t(sizeLimit));
+            got = app::writeInPlace(file, bytes);
+        }
+        QCOMPARE(int(got), result);
+        QFile f(file);
+        QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), after);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 after.isEmpty() ? QStringList{} : QStringList{"Tovrin.ini"});
     }
 
     // Killed outright while saving, the program leaves either the file as

@@ -6,6 +6,7 @@
 #include "frame/geometry.h"
 #include "markers/markers.h"
 #include "support/fakes.h"
+#include "support/rodtables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,12 +48,7 @@ private slots:
 
     void capturesRestPositionsFromLayout() {
         test::Harness h;
-        const frame::RestTops& rest = h.frame().restTops();
-        QCOMPARE(rest.RestTop1, 2505);
-        QCOMPARE(rest.RestTop2, 2925);
-        QCOMPARE(rest.RestTop3, 3345);
-        QCOMPARE(rest.RestTop4, 3765);
-        QCOMPARE(rest.RestTop5, 1065);
+        QCOMPARE(h.frame().restTops().byRow, test::kLayoutRest.byRow);
     }
 
     // Beads and digit boxes by rod; rods 12 to 14 stand 15 twips (one
@@ -225,9 +221,9 @@ private slots:
 
     void startsAtRest() {
         test::Harness h;
-        QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
-        for (int rod = 0; rod < 15; ++rod)
-            QCOMPARE(h.tops(rod), (QList<float>{1065, 2505, 2925, 3345, 3765}));
+        QCOMPARE(h.digits(), QString(frame::kRodCount, QLatin1Char('0')));
+        for (int rod = 0; rod < frame::kRodCount; ++rod)
+            QCOMPARE(h.tops(rod), test::kDigitTops[0]);
         QCOMPARE(QApplication::focusWidget(), &h.window->entry().txtPre());
         QVERIFY(h.window->entry().txtPre().text().isEmpty());
         QCOMPARE(h.window->markers().cmbDP().count(), 16);
@@ -238,27 +234,21 @@ private slots:
 
     // A rod read back from its beads, placed by hand.
     void showRodDigitReadsEachBeadByItself_data() {
-        QTest::addColumn<QList<float>>("tops"); // img5, img1, img2, img3, img4
+        QTest::addColumn<QList<float>>("tops");
         QTest::addColumn<QString>("digit");
-        QTest::newRow("at rest") << QList<float>{1065, 2505, 2925, 3345, 3765} << "0";
-        QTest::newRow("seven") << QList<float>{1425, 2085, 2505, 3345, 3765} << "7";
-        QTest::newRow("nine") << QList<float>{1425, 2085, 2505, 2925, 3345} << "9";
-        QTest::newRow("five") << QList<float>{1425, 2505, 2925, 3345, 3765} << "5";
-        QTest::newRow("lone img3") << QList<float>{1065, 2505, 2925, 2925, 3765} << "1";
-        QTest::newRow("img2 one twip off") << QList<float>{1065, 2505, 2926, 3345, 3765} << "1";
+        for (const test::Reading& r : test::kReadings)
+            QTest::newRow(r.name) << r.tops << QString::number(r.digit);
     }
     void showRodDigitReadsEachBeadByItself() {
         QFETCH(QList<float>, tops);
         QFETCH(QString, digit);
         test::Harness h;
-        const Row rows[] = {Row::img5, Row::img1, Row::img2, Row::img3, Row::img4};
-        for (int i = 0; i < 5; ++i)
-            h.frame().bead(rows[i], 6).setTop(tops[i]);
+        test::placeRod(h.frame(), 6, tops);
         h.frame().ShowRodDigit(6);
         QCOMPARE(h.frame().lblO(6).text(), digit);
         QCOMPARE(h.tops(6), tops);
         QCOMPARE(h.media.plays(), 1);
-        QCOMPARE(h.digits().remove(6, 1), QString(14, QLatin1Char('0')));
+        QCOMPARE(h.digits().remove(6, 1), QString(frame::kRodCount - 1, QLatin1Char('0')));
     }
 
     void clearPutsEveryBeadToRestSilently() {
@@ -275,9 +265,9 @@ private slots:
 
         QTest::mouseClick(&h.window->cmdReset(), Qt::LeftButton);
 
-        QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
-        for (int rod = 0; rod < 15; ++rod)
-            QCOMPARE(h.tops(rod), (QList<float>{1065, 2505, 2925, 3345, 3765}));
+        QCOMPARE(h.digits(), QString(frame::kRodCount, QLatin1Char('0')));
+        for (int rod = 0; rod < frame::kRodCount; ++rod)
+            QCOMPARE(h.tops(rod), test::kDigitTops[0]);
         QVERIFY(h.window->entry().txtPre().text().isEmpty());
         QVERIFY2(h.media.log.isEmpty(), "Clear made a sound");
         QCOMPARE(h.window->markers().cmbDP().currentIndex(), 5);

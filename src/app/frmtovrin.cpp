@@ -1,7 +1,6 @@
 #include "app/frmtovrin.h"
 
 #include "app/settingsstore.h"
-#include "app/storedindex.h"
 #include "common/facebutton.h"
 #include "common/text.h"
 #include "common/twips.h"
@@ -30,8 +29,6 @@ const QColor kGreenText = layoutColor(0x00008000);
 const QColor kFaceColor = layoutColor(0x00FFFFC0);
 constexpr int kInnerWidth = 12090;
 constexpr int kInnerHeight = 5325;
-
-const QString kApp = QStringLiteral("Tovrin");
 
 void raiseAll(const std::vector<QWidget*>& widgets) {
     for (QWidget* w : widgets)
@@ -174,13 +171,10 @@ void frmTovrin::Form_Load() {
     markers_->FillList();
     // 5. The stored number of decimal places; a change of selection places
     // the markers through the list's own event.
-    const QString index = services_.settings.ReadSetting(
-        kApp, QStringLiteral("DP"), QStringLiteral("Index"), QStringLiteral("2"));
-    markers_->cmbDP().setCurrentIndex(storedDecimalPlaces(utf16View(index)));
-    // 6. The stored sound setting: only exactly "Y" checks the box.
-    const QString snd = services_.settings.ReadSetting(kApp, QStringLiteral("Sound"),
-                                                       QStringLiteral("Snd"), QStringLiteral("Y"));
-    chkSound_->setChecked(snd == QStringLiteral("Y"));
+    const StoredSettings stored = StoredSettings::load(services_.settings);
+    markers_->cmbDP().setCurrentIndex(stored.decimalPlaces);
+    // 6. The stored sound setting.
+    chkSound_->setChecked(stored.sound);
     // 7. Place the markers for the selection, whatever step 5 did.
     markers_->cmbDP_Click();
     // 8. Clear.
@@ -197,12 +191,10 @@ void frmTovrin::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
-    services_.settings.WriteSetting(kApp, QStringLiteral("DP"), QStringLiteral("Index"),
-                                    QString::number(markers_->cmbDP().currentIndex()));
-    services_.settings.WriteSetting(kApp, QStringLiteral("Sound"), QStringLiteral("Snd"),
-                                    chkSound_->isChecked() ? QStringLiteral("Y")
-                                                           : QStringLiteral("N"));
-    services_.settings.flush();
+    const StoredSettings stored{.decimalPlaces =
+                                    static_cast<std::int16_t>(markers_->cmbDP().currentIndex()),
+                                .sound = chkSound_->isChecked()};
+    stored.save(services_.settings);
 }
 
 void frmTovrin::closeEvent(QCloseEvent* event) {

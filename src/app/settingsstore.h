@@ -3,9 +3,11 @@
 // a key. Read once at start-up, written once at close.
 
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <memory>
 
+class QByteArray;
 class QSettings;
 
 namespace tovrin::app {
@@ -22,11 +24,28 @@ public:
     virtual void flush() {}
 };
 
+// The two settings the program keeps from one run to the next, as the
+// window uses them. Stored as [DP] Index and [Sound] Snd under "Tovrin".
+struct StoredSettings {
+    std::int16_t decimalPlaces = 2; // the list's selection, -1 (none) to 15
+    bool sound = true;
+
+    // Reads both values, the decimal places first. What comes back is
+    // always a selection the list can take.
+    static StoredSettings load(SettingsStore& store);
+    // Writes both values, the decimal places first, and makes them lasting.
+    void save(SettingsStore& store) const;
+};
+
 // The store as an INI file per application in the user's configuration
 // folder: <folder>/<application>/<application>.ini, [section] key=value.
 // The file is read once, when the application's first value is asked for;
-// flush() writes it through a temporary file renamed into place, so a
-// crash leaves the old file or the new one, never a part of one.
+// a file that cannot be parsed is read as empty, so every value starts at
+// its default, and is kept beside as .broken when the values are saved.
+// flush() writes the file through a temporary file renamed into place, so
+// a crash leaves the old file or the new one, never a part of one. Where
+// that cannot be done (a folder that takes no new files) it writes the
+// file in place, and puts the old content back if that write fails.
 class IniSettingsStore final : public SettingsStore {
 public:
     explicit IniSettingsStore(QString configFolder);
@@ -44,11 +63,25 @@ public:
 
 private:
     QSettings& file(const QString& application);
+    void saveInPlace(QSettings& ini);
+    void warn(const QString& path, const char* detail = "");
 
     QString folder_;
     std::map<QString, std::unique_ptr<QSettings>> files_;
     std::map<QString, std::map<QString, QString>> written_; // by application
     bool warned_ = false;
 };
+
+enum class InPlace {
+    Written, // the file holds the new bytes
+    Kept,    // the file holds what it held before
+    Lost,    // the write failed and the old content could not be put back
+};
+
+// Writes `bytes` over the existing file at `path` without making a new file
+// beside it, and waits until they are on the disk. A write that fails
+// part-way (a full disk, a size limit) gives the file its old content
+// back. A file that is not there is not made.
+InPlace writeInPlace(const QString& path, const QByteArray& bytes);
 
 } // namespace tovrin::app

@@ -1,6 +1,7 @@
 #include "app/storedindex.h"
 
 #include "frame/rodrules.h"
+#include "markers/placement.h"
 
 #include <charconv>
 #include <vector>
@@ -43,10 +44,10 @@ std::int16_t storedDecimalPlaces(std::u16string_view text) {
     if (negative)
         value = -value;
     // Outside what the list can select: the default.
-    if (!(value > -2.0 && value < 16.0))
+    if (!(value > -2.0 && value < markers::kMaxDecimalPlaces + 1.0))
         return kDefault;
     const std::int16_t index = frame::roundHalfEven16(value);
-    return (index >= -1 && index <= 15) ? index : kDefault;
+    return (index >= -1 && index <= markers::kMaxDecimalPlaces) ? index : kDefault;
 }
 
 } // namespace tovrin::app

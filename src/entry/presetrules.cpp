@@ -1,5 +1,7 @@
 #include "entry/presetrules.h"
 
+#include "frame/rodrules.h"
+
 #include <string>
 
 namespace tovrin::entry {
@@ -9,7 +11,7 @@ constexpr int kPlus = 43;
 constexpr int kEnter = 13;
 constexpr int kPoint = 46;
 constexpr int kBackspace = 8;
-constexpr int kRods = 15;
+constexpr int kRods = frame::kRodCount;
 } // namespace
 
 KeyDecision filterKey(int code, bool textHasPoint) {

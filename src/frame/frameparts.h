@@ -2,6 +2,8 @@
 // The drawn pieces of the frame: bead pictures, lines and the backing
 // rectangle. Positions are in twips; see common/twips.h.
 
+#include "frame/rodrules.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPixmap>
@@ -54,7 +56,7 @@ private:
     bool pressed_ = false;
 };
 
-// A control array of beads: the row's 15 beads raise one Click with the
+// A control array of beads: the row's beads, one a rod, raise one Click with the
 // index of the bead that was clicked.
 class BeadRow final : public QObject {
     Q_OBJECT
@@ -71,7 +73,7 @@ signals:
 
 private:
     int restTop_ = 0;
-    std::array<BeadPicture*, 15> beads_{};
+    std::array<BeadPicture*, kRodCount> beads_{};
 };
 
 // A straight line from (X1, Y1) to (X2, Y2) in twips, `width` pixels thick.

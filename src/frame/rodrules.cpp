@@ -11,40 +11,13 @@ std::int16_t add16(std::int16_t a, int b) {
 }
 } // namespace
 
-std::int16_t& RestTops::operator[](Row row) {
-    switch (row) {
-    case Row::img1:
-        return RestTop1;
-    case Row::img2:
-        return RestTop2;
-    case Row::img3:
-        return RestTop3;
-    case Row::img4:
-        return RestTop4;
-    case Row::img5:
-        break;
-    }
-    return RestTop5;
-}
-
-std::int16_t RestTops::rest(Row row) const {
-    return RestTops(*this)[row];
-}
-
 std::int16_t RestTops::counting(Row row) const {
-    switch (row) {
-    case Row::img1:
-        return add16(RestTop1, -kOneBeadLift);
-    case Row::img2: // a counting one-bead takes the rest place of the bead above
-        return RestTop1;
-    case Row::img3:
-        return RestTop2;
-    case Row::img4:
-        return RestTop3;
-    case Row::img5:
-        return add16(RestTop5, kFiveBeadDrop);
-    }
-    return 0;
+    if (row == Row::img5)
+        return add16(rest(Row::img5), kFiveBeadDrop);
+    if (row == Row::img1)
+        return add16(rest(Row::img1), -kOneBeadLift);
+    // A counting one-bead below img1 takes the rest place of the bead above.
+    return byRow[static_cast<std::size_t>(row) - 1];
 }
 
 ClickWrites clickWrites(Row row, bool clickedAtRest, const RestTops& rest) {

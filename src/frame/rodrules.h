@@ -19,16 +19,13 @@ inline constexpr int kRodCount = 15;
 inline constexpr std::int16_t kOneBeadLift = 420;
 inline constexpr std::int16_t kFiveBeadDrop = 360;
 
-// Rest positions of the rows, captured from the layout at start-up.
+// Rest positions of the rows, captured from the layout at start-up and
+// indexed by row: RestTop1 to RestTop4 for img1 to img4, RestTop5 for img5.
 struct RestTops {
-    std::int16_t RestTop1 = 0;
-    std::int16_t RestTop2 = 0;
-    std::int16_t RestTop3 = 0;
-    std::int16_t RestTop4 = 0;
-    std::int16_t RestTop5 = 0;
+    std::array<std::int16_t, kRowCount> byRow{};
 
-    std::int16_t& operator[](Row row);
-    std::int16_t rest(Row row) const;
+    std::int16_t& operator[](Row row) { return byRow[static_cast<std::size_t>(row)]; }
+    std::int16_t rest(Row row) const { return byRow[static_cast<std::size_t>(row)]; }
     std::int16_t counting(Row row) const;
 };
 

@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include "support/rodtables.h"
+
 #include "app/startup.h"
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
@@ -56,9 +58,8 @@ QString Harness::digits() const {
 }
 
 QList<float> Harness::tops(int rod) const {
-    using frame::Row;
     QList<float> out;
-    for (Row r : {Row::img5, Row::img1, Row::img2, Row::img3, Row::img4})
+    for (frame::Row r : kTopsOrder)
         out << frame().bead(r, rod).Top();
     return out;
 }
