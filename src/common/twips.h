@@ -31,12 +31,26 @@ inline int pointsToPixels(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-// A font of the layout: its family (resolved through the substitutes set up
-// at start-up) at its point size, as pixels at 96 dots per inch.
+// A font of the layout at its point size, as pixels at 96 dots per inch.
+// The layout names fonts that a Linux desktop rarely has, so the face that
+// stands in for each comes first: looking up a missing family costs a
+// fontconfig fallback search per font before the substitute is tried. The
+// layout's own name follows, for a desktop without the stand-in (start-up
+// sets up its substitutes).
+// The serif face only ever shows the markers' "." and ",", which it has, so
+// it looks for no other font to fill in missing characters. The sans face
+// keeps that search, since the preset field shows what the user pastes; its
+// other texts use the same setting, or each size would be loaded twice.
 inline QFont layoutFont(const char* family, double points, bool bold = false) {
-    QFont font(QString::fromLatin1(family));
+    const QString name = QString::fromLatin1(family);
+    const bool serif = name == QLatin1String("Times New Roman");
+    QFont font;
+    font.setFamilies(
+        {serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"), name});
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
+    if (serif)
+        font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
