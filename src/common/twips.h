@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QRect>
 #include <cmath>
 
@@ -32,11 +33,13 @@ inline int pointsToPixels(double points) {
 }
 
 // A font of the layout at its point size, as pixels at 96 dots per inch.
-// The layout names fonts that a Linux desktop rarely has, so the face that
-// stands in for each comes first: looking up a missing family costs a
-// fontconfig fallback search per font before the substitute is tried. The
-// layout's own name follows, for a desktop without the stand-in (start-up
-// sets up its substitutes).
+// The layout names fonts that a Linux desktop rarely has. Where the face
+// that stands in for one is installed, the font names that face alone:
+// looking up a missing family first costs a fontconfig fallback search, and
+// a font that names more than one family has Qt list every font that could
+// fill in a missing character as soon as it is loaded, not when a character
+// is missing. Without the stand-in the font keeps the layout's name, which
+// start-up gives substitutes.
 // The serif face only ever shows the markers' "." and ",", which it has, so
 // it looks for no other font to fill in missing characters. The sans face
 // keeps that search, since the preset field shows what the user pastes; its
@@ -44,9 +47,13 @@ inline int pointsToPixels(double points) {
 inline QFont layoutFont(const char* family, double points, bool bold = false) {
     const QString name = QString::fromLatin1(family);
     const bool serif = name == QLatin1String("Times New Roman");
-    QFont font;
-    font.setFamilies(
-        {serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"), name});
+    const QString standIn =
+        serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans");
+    static const bool sansInstalled =
+        QFontDatabase::isSmoothlyScalable(QStringLiteral("Liberation Sans"));
+    static const bool serifInstalled =
+        QFontDatabase::isSmoothlyScalable(QStringLiteral("Liberation Serif"));
+    QFont font((serif ? serifInstalled : sansInstalled) ? standIn : name);
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     if (serif)
