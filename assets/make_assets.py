@@ -2,8 +2,8 @@
 """Draws Tovrin's pictures and its click sound.
 
 Writes, next to this script:
-  bead.gif, bead@2x.gif  the bead, 46 x 28 and 92 x 56 pixels, GIF89a,
-                         one frame, 256-entry colour table, no transparency
+  bead.png, bead@2x.png  the bead, 46 x 28 and 92 x 56 pixels, 24-bit,
+                         opaque, every colour from one 256-step ramp
   tovrin.png             the window icon, 32 x 32, 24-bit, opaque
   icons/tovrin-N.png     the same icon drawn for 16, 48, 64, 128 and 256 px
   click2.wav             the click, 16-bit mono PCM
@@ -20,75 +20,6 @@ import wave
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-# ---------------------------------------------------------------- GIF writer
-
-
-def lzw_encode(indices, min_code_size=8):
-    """Variable-length LZW as GIF wants it; returns the packed byte stream."""
-    clear = 1 << min_code_size
-    end = clear + 1
-    out = bytearray()
-    bit_buf = 0
-    bit_len = 0
-
-    def emit(code, size):
-        nonlocal bit_buf, bit_len
-        bit_buf |= code << bit_len
-        bit_len += size
-        while bit_len >= 8:
-            out.append(bit_buf & 0xFF)
-            bit_buf >>= 8
-            bit_len -= 8
-
-    def reset():
-        return {bytes([i]): i for i in range(clear)}, end + 1, min_code_size + 1
-
-    table, next_code, code_size = reset()
-    emit(clear, code_size)
-    prefix = b""
-    for value in indices:
-        candidate = prefix + bytes([value])
-        if candidate in table:
-            prefix = candidate
-            continue
-        emit(table[prefix], code_size)
-        if next_code < 4096:
-            table[candidate] = next_code
-            next_code += 1
-            if next_code > (1 << code_size) and code_size < 12:
-                code_size += 1
-        else:
-            emit(clear, code_size)
-            table, next_code, code_size = reset()
-        prefix = bytes([value])
-    if prefix:
-        emit(table[prefix], code_size)
-    emit(end, code_size)
-    if bit_len:
-        out.append(bit_buf & 0xFF)
-    return bytes(out)
-
-
-def write_gif(path, width, height, palette, indices):
-    assert len(palette) == 256 and len(indices) == width * height
-    data = bytearray(b"GIF89a")
-    # Global colour table present, 8 bits of colour resolution, 256 entries.
-    data += struct.pack("<HHBBB", width, height, 0xF7, 0, 0)
-    for r, g, b in palette:
-        data += bytes((r, g, b))
-    # One image, whole canvas, no local table, not interlaced.
-    data += b"\x2C" + struct.pack("<HHHHB", 0, 0, width, height, 0)
-    data.append(8)
-    stream = lzw_encode(indices)
-    for i in range(0, len(stream), 255):
-        block = stream[i:i + 255]
-        data.append(len(block))
-        data += block
-    data += b"\x00\x3B"
-    with open(path, "wb") as f:
-        f.write(data)
-
 
 # ---------------------------------------------------------------- PNG writer
 
@@ -244,9 +175,13 @@ def click_samples(rate=44100):
 
 
 def main():
-    for scale, name in ((1, "bead.gif"), (2, "bead@2x.gif")):
+    # The program reads PNG itself, with no image plugin to load.
+    palette = bead_palette()
+    for scale, name in ((1, "bead.png"), (2, "bead@2x.png")):
         width, height, indices = draw_bead(scale)
-        write_gif(os.path.join(HERE, name), width, height, bead_palette(), indices)
+        rows = [[c for i in indices[y * width:(y + 1) * width] for c in palette[i]]
+                for y in range(height)]
+        write_png_rgb(os.path.join(HERE, name), width, height, rows)
 
     for size in ICON_SIZES:
         pixels = icon_pixels(size)

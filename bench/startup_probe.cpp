@@ -1,6 +1,8 @@
 // Start-up probes: the program as it starts for a user, and an empty Qt
 // Widgets window as the floor, each closing itself in order right after its
-// first frame is painted. bench_startup times them.
+// first frame is painted. bench_startup times them; first_frame_instructions
+// counts the instructions up to firstFrameDone(), the moment the first
+// frame is out.
 
 #include <QApplication>
 #include <QEvent>
@@ -11,6 +13,12 @@
 #ifndef TOVRIN_EMPTY_WINDOW
 #include "app/startup.h"
 #endif
+
+// The first frame has been painted and handed to the window system. Not
+// inlined, so that callgrind can dump its counts when it is entered.
+extern "C" __attribute__((noinline)) void firstFrameDone() {
+    asm volatile("" ::: "memory");
+}
 
 namespace {
 
@@ -25,7 +33,11 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !armed_) {
             armed_ = true;
-            QTimer::singleShot(0, &window_, &QWidget::close);
+            // Runs once the paint and the flush that follows it are done.
+            QTimer::singleShot(0, &window_, [this] {
+                firstFrameDone();
+                window_.close();
+            });
         }
         return false;
     }

@@ -23,7 +23,7 @@ private slots:
         QCOMPARE(image.size(), (QSizeF(806, 355) * scale).toSize());
 
         const QImage picture =
-            QImage(QStringLiteral(":/tovrin/bead@2x.gif")).convertToFormat(QImage::Format_RGB32);
+            QImage(QStringLiteral(":/tovrin/bead@2x.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(92, 56));
         struct Case {
             Row row;

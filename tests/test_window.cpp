@@ -11,10 +11,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
+#include <QToolTip>
 
 using namespace tovrin;
 using frame::Row;
@@ -113,6 +117,77 @@ private slots:
             QCOMPARE(w->toolTip(), tip);
     }
 
+    // Each text shows in the face that stands in for its layout font, at the
+    // layout's size in pixels. Fixed ASCII texts of the serif face fill in
+    // no missing characters; the preset field does, for what is pasted.
+    void showsTextInLayoutFaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("merges");
+        const QString sans = QStringLiteral("Liberation Sans");
+        const QString serif = QStringLiteral("Liberation Serif");
+        QTest::newRow("lblO") << "lblO" << sans << 19 << false << true;
+        QTest::newRow("txtPre") << "txtPre" << sans << 16 << false << true;
+        QTest::newRow("Label1") << "Label1" << sans << 16 << false << true;
+        QTest::newRow("chkSound") << "chkSound" << sans << 16 << false << true;
+        QTest::newRow("cmbDP") << "cmbDP" << sans << 11 << false << true;
+        QTest::newRow("cmdReset") << "cmdReset" << sans << 18 << false << true;
+        QTest::newRow("cmdPre") << "cmdPre" << sans << 18 << false << true;
+        QTest::newRow("lblDec") << "lblDec" << serif << 48 << true << false;
+        QTest::newRow("lblTh") << "lblTh" << serif << 32 << true << false;
+        QTest::newRow("lblTl") << "lblTl" << serif << 32 << true << false;
+    }
+    void showsTextInLayoutFaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, merges);
+        test::Harness h(/*stored=*/{}, /*show=*/false);
+        const auto widgets = h.window->findChildren<QWidget*>(name);
+        QVERIFY(!widgets.isEmpty());
+        for (const QWidget* w : widgets) {
+            const QFontInfo info(w->font());
+            QCOMPARE(info.family(), family);
+            QCOMPARE(info.pixelSize(), pixels);
+            QCOMPARE(info.bold(), bold);
+            QCOMPARE(!(w->font().styleStrategy() & QFont::NoFontMerging), merges);
+        }
+    }
+
+    // A check mark is not in the preset field's face; pasted, it still shows,
+    // drawn from another installed face.
+    void presetFieldShowsCharactersItsFaceLacks() {
+        test::Harness h(/*stored=*/{}, /*show=*/false);
+        const QFont font = h.window->entry().txtPre().font();
+        constexpr char32_t kCheckMark = 0x2713;
+        QFont faceAlone = font;
+        faceAlone.setStyleStrategy(QFont::NoFontMerging);
+        QVERIFY(!QRawFont::fromFont(faceAlone).supportsCharacter(kCheckMark));
+        QVERIFY(QFontMetrics(font).inFontUcs4(kCheckMark));
+    }
+
+    // The window is built in the preset field's font and then hands the
+    // desktop's font back: tooltips, message boxes and every control that
+    // sets no font of its own keep it.
+    void leavesTheDesktopFontOutsideTheLayout() {
+        const QFont desktop = QApplication::font();
+        test::Harness h(/*stored=*/{}, /*show=*/false);
+        QCOMPARE(QApplication::font(), desktop);
+        QCOMPARE(QToolTip::font(), desktop);
+        QCOMPARE(h.window->font(), desktop);
+        int plain = 0;
+        for (const QWidget* w : h.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->testAttribute(Qt::WA_SetFont)) {
+                QCOMPARE(w->font(), desktop);
+                ++plain;
+            }
+        }
+        QVERIFY(plain > 0);
+    }
+
     void showsCaptionsAndColours() {
         test::Harness h(/*stored=*/{}, /*show=*/false);
         QCOMPARE(h.window->cmdReset().text(), QStringLiteral("Clear"));
@@ -158,7 +233,7 @@ private slots:
         test::Harness h;
         h.window->markers().cmbDP().setCurrentIndex(3); // trillion separator at 758
         const QImage image = h.window->grab().toImage();
-        const QImage bead = QPixmap(QStringLiteral(":/tovrin/bead.gif")).toImage();
+        const QImage bead = QPixmap(QStringLiteral(":/tovrin/bead.png")).toImage();
         const QColor rod(0, 128, 128);
         // Rod 0's line runs down x = 77..84. A bead hides it entirely.
         for (int y = 251; y < 279; y += 3)

@@ -2,6 +2,7 @@
 
 #include "app/settingsstore.h"
 #include "common/facebutton.h"
+#include "common/pictures.h"
 #include "common/text.h"
 #include "common/twips.h"
 #include "entry/presetentry.h"
@@ -43,7 +44,7 @@ frmTovrin::frmTovrin(Services services)
       services_(std::move(services)) {
     setObjectName(QStringLiteral("frmTovrin"));
     setWindowTitle(QStringLiteral("Tovrin"));
-    setWindowIcon(QIcon(QStringLiteral(":/tovrin/tovrin.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/tovrin/tovrin.png")))));
     const QRect inner = twipsRect(0, 0, kInnerWidth, kInnerHeight);
     setFixedSize(inner.size());
     QPalette pal = palette();

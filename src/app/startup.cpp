@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "common/twips.h"
 #include "sound/clicksound.h"
 #include "sound/serverdriver.h"
 
@@ -86,13 +87,30 @@ int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& show
     QApplication application(argc, argv);
     prepareApplication();
     RealServices services;
-    frmTovrin window(services.services());
-    services.prepareSoundAfterFirstFrame(window);
-    routeTerminationSignalsTo(window);
-    window.show();
+    const std::unique_ptr<frmTovrin> window = buildWindow(services.services());
+    services.prepareSoundAfterFirstFrame(*window);
+    routeTerminationSignalsTo(*window);
+    window->show();
     if (shown)
-        shown(window);
+        shown(*window);
     return QApplication::exec();
+}
+
+// A QLineEdit lays out its empty text in the application's font while it
+// is being built, before it takes its own font, and the desktop's font would
+// be loaded for that alone: nothing in the window shows it. So while the window is built the
+// application's font is the preset field's, which the window loads anyway, and then the desktop's
+// font comes back, for tooltips and message boxes, in every control that
+// does not set its own.
+std::unique_ptr<frmTovrin> buildWindow(Services services) {
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(layoutFont("Arial", 12).resolve(desktopFont));
+    auto window = std::make_unique<frmTovrin>(std::move(services));
+    QApplication::setFont(desktopFont);
+    // Before the event loop runs, Qt tells no widget of the change.
+    QEvent fontChange(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(window.get(), &fontChange);
+    return window;
 }
 
 void prepareApplication() {

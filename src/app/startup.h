@@ -22,6 +22,10 @@ int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& show
 // The fixed style and the font substitutes that the layout's fonts need.
 void prepareApplication();
 
+// The window, built as the program builds it: with the desktop's font left
+// to everything that does not set its own.
+std::unique_ptr<frmTovrin> buildWindow(Services services);
+
 // Makes SIGTERM, SIGHUP and SIGINT close the window in order, as its close
 // box does, so that a desktop logging out still saves the settings. Call
 // early; the window given later receives the close.

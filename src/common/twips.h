@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QRect>
 #include <cmath>
 
@@ -31,12 +32,32 @@ inline int pointsToPixels(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-// A font of the layout: its family (resolved through the substitutes set up
-// at start-up) at its point size, as pixels at 96 dots per inch.
+// A font of the layout at its point size, as pixels at 96 dots per inch.
+// The layout names fonts that a Linux desktop rarely has. Where the face
+// that stands in for one is installed, the font names that face alone:
+// looking up a missing family first costs a fontconfig fallback search, and
+// a font that names more than one family has Qt list every font that could
+// fill in a missing character as soon as it is loaded, not when a character
+// is missing. Without the stand-in the font keeps the layout's name, which
+// start-up gives substitutes.
+// The serif face only ever shows the markers' "." and ",", which it has, so
+// it looks for no other font to fill in missing characters. The sans face
+// keeps that search, since the preset field shows what the user pastes; its
+// other texts use the same setting, or each size would be loaded twice.
 inline QFont layoutFont(const char* family, double points, bool bold = false) {
-    QFont font(QString::fromLatin1(family));
+    const QString name = QString::fromLatin1(family);
+    const bool serif = name == QLatin1String("Times New Roman");
+    const QString standIn =
+        serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans");
+    static const bool sansInstalled =
+        QFontDatabase::isSmoothlyScalable(QStringLiteral("Liberation Sans"));
+    static const bool serifInstalled =
+        QFontDatabase::isSmoothlyScalable(QStringLiteral("Liberation Serif"));
+    QFont font((serif ? serifInstalled : sansInstalled) ? standIn : name);
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
+    if (serif)
+        font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

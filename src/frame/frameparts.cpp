@@ -1,5 +1,6 @@
 #include "frame/frameparts.h"
 
+#include "common/pictures.h"
 #include "common/twips.h"
 #include "frame/geometry.h"
 
@@ -8,13 +9,13 @@
 
 namespace tovrin::frame {
 
-BeadArt::BeadArt() : normal_(QStringLiteral(":/tovrin/bead.gif")) {}
+BeadArt::BeadArt() : normal_(QPixmap::fromImage(readPng(QStringLiteral(":/tovrin/bead.png")))) {}
 
 const QPixmap& BeadArt::forRatio(qreal devicePixelRatio) {
     if (devicePixelRatio <= 1.0)
         return normal_;
     if (doubled_.isNull()) {
-        doubled_ = QPixmap(QStringLiteral(":/tovrin/bead@2x.gif"));
+        doubled_ = QPixmap::fromImage(readPng(QStringLiteral(":/tovrin/bead@2x.png")));
         doubled_.setDevicePixelRatio(2.0);
     }
     return doubled_;

@@ -34,8 +34,8 @@ void RecordingMessages::exclaim(QWidget*, const QString& text, const QString& ti
 Harness::Harness(const QMap<QString, QString>& stored, bool show, sound::MediaDriver* realMedia) {
     for (auto it = stored.begin(); it != stored.end(); ++it)
         settings.values[QStringLiteral("Tovrin/") + it.key()] = it.value();
-    window = std::make_unique<app::frmTovrin>(app::Services{
-        settings, messages, realMedia ? *realMedia : media, [this] { return folder; }});
+    window = app::buildWindow(app::Services{settings, messages, realMedia ? *realMedia : media,
+                                            [this] { return folder; }});
     if (show) {
         window->show();
         window->activateWindow();
