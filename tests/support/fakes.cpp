@@ -29,11 +29,11 @@ void RecordingMessages::exclaim(QWidget*, const QString& text, const QString& ti
     shown.append({text, title});
 }
 
-Harness::Harness(const QMap<QString, QString>& stored, bool show, sound::MediaDriver* realMedia) {
+Harness::Harness(const QMap<QString, QString>& stored, bool show, sound::ClickPlayer* realPlayer) {
     for (auto it = stored.begin(); it != stored.end(); ++it)
         settings.values[QStringLiteral("Tovrin/") + it.key()] = it.value();
     window = std::make_unique<app::frmTovrin>(app::Services{
-        settings, messages, realMedia ? *realMedia : media, [this] { return folder; }});
+        settings, messages, realPlayer ? *realPlayer : media, [this] { return folder; }});
     if (show) {
         window->show();
         window->activateWindow();
