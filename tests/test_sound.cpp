@@ -4,8 +4,8 @@
 
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
-#include "sound/pulse/readclip.h"
 #include "sound/serverplayer.h"
+#include "sound/soundserver.h"
 #include "support/fakes.h"
 #include "support/fakeserver.h"
 #include "support/pulseserver.h"
@@ -360,11 +360,11 @@ private slots:
         QFETCH(int, dropped);
         test::FakeServers servers;
         script(servers);
-        sound::ServerPlayer::Options options;
-        options.pacing.gap = 5ms;
-        options.retry = servers.playsPerConnection > 0 ? 0ms : std::chrono::milliseconds(1h);
+        sound::PlayerRules rules;
+        rules.gap = 5ms;
+        rules.retry = servers.playsPerConnection > 0 ? 0ms : std::chrono::milliseconds(1h);
         {
-            sound::ServerPlayer player(servers.factory(), options);
+            sound::ServerPlayer player(servers.factory(), rules);
             drive(player, servers);
             QCOMPARE(player.stats().played, played);
             QCOMPARE(player.stats().dropped, dropped);

@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
-
 namespace tovrin::sound {
 
 using Clock = std::chrono::steady_clock;
@@ -38,49 +36,32 @@ void ClickPacing::start(Time now, double seconds) {
         now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
-int ClickPacing::dropAll() {
-    const auto n = static_cast<int>(waiting_.size());
-    waiting_.clear();
-    return n;
-}
-
 namespace {
 
-// A name for a clip in the server's cache, from its content: a changed
-// file is stored anew, never played stale.
+// A name for a clip in the server's cache, from its content: a changed file
+// is stored anew, never played stale.
 std::string sampleName(const Clip& clip) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(static_cast<std::uint64_t>(clip.rate));
-    mix(static_cast<std::uint64_t>(clip.channels));
-    for (std::int16_t s : clip.samples)
-        mix(static_cast<std::uint16_t>(s));
-    char name[40];
-    std::snprintf(name, sizeof name, "tovrin-click-%016llx", static_cast<unsigned long long>(h));
-    return name;
+    const std::string_view bytes(reinterpret_cast<const char*>(clip.samples.data()),
+                                 clip.samples.size() * sizeof(std::int16_t));
+    return "tovrin-click-" + std::to_string(clip.rate) + "-" + std::to_string(clip.channels) + "-" +
+           std::to_string(std::hash<std::string_view>{}(bytes));
 }
 
 } // namespace
 
 ServerFactory pulseModule(const std::string& folder) {
-    // Loaded once and kept: the connections' code lives in it.
-    return [folder, module = std::shared_ptr<void>()]() mutable -> std::unique_ptr<SoundServer> {
-        using Make = SoundServer* (*)();
-        if (!module) {
-            void* handle = dlopen((folder + "/libtovrin-pulse.so").c_str(), RTLD_LAZY | RTLD_LOCAL);
-            if (!handle)
-                return nullptr;
-            module = std::shared_ptr<void>(handle, [](void*) {}); // kept to the end
-        }
-        auto make = reinterpret_cast<Make>(dlsym(module.get(), "tovrin_sound_server"));
+    return [folder]() -> std::unique_ptr<SoundServer> {
+        // Loaded once and kept to the end: the connections' code lives in it.
+        void* module = dlopen((folder + "/libtovrin-pulse.so").c_str(), RTLD_LAZY | RTLD_LOCAL);
+        auto* make =
+            module ? reinterpret_cast<SoundServer* (*)()>(dlsym(module, "tovrin_sound_server"))
+                   : nullptr;
         return std::unique_ptr<SoundServer>(make ? make() : nullptr);
     };
 }
 
-ServerPlayer::ServerPlayer(ServerFactory factory) : ServerPlayer(std::move(factory), Options{}) {}
-
-ServerPlayer::ServerPlayer(ServerFactory factory, Options options)
-    : factory_(std::move(factory)), options_(options), pacing_(options.pacing) {}
+ServerPlayer::ServerPlayer(ServerFactory factory, PlayerRules rules)
+    : factory_(std::move(factory)), rules_(rules), pacing_(rules) {}
 
 ServerPlayer::~ServerPlayer() {
     {
@@ -129,7 +110,7 @@ bool ServerPlayer::waitIdle(std::chrono::milliseconds limit) {
 bool ServerPlayer::ready(const std::string& path) {
     if (!server_ || !server_->connected()) {
         const auto now = Clock::now();
-        if (tried_ && now - lastTry_ < options_.retry)
+        if (tried_ && now - lastTry_ < rules_.retry)
             return false;
         tried_ = true;
         lastTry_ = now;
@@ -172,6 +153,13 @@ void ServerPlayer::run() {
             wake_.wait(lock, [this] { return stop_ || pacing_.waiting() || !prepare_.empty(); });
             continue;
         }
+        if (pacing_.waiting()) {
+            const auto at = pacing_.startAt(Clock::now());
+            if (at > Clock::now()) {
+                wake_.wait_until(lock, at); // a new click or the end may come first
+                continue;
+            }
+        }
         const std::string path = pacing_.waiting() ? pacing_.next() : prepare_;
         prepare_.clear();
         lock.unlock();
@@ -183,18 +171,12 @@ void ServerPlayer::run() {
             stats_.dropped += pacing_.dropAll();
             continue;
         }
-        const auto at = pacing_.startAt(Clock::now());
-        if (at > Clock::now()) {
-            wake_.wait_until(lock, at); // a new click or the end may come first
-            continue;
-        }
-        pacing_.start(at, seconds_);
+        pacing_.start(Clock::now(), seconds_);
         ++outstanding_;
         lock.unlock();
         server_->play(name_, [this](bool played) {
             std::lock_guard guard(mutex_);
-            stats_.played += played ? 1 : 0;
-            stats_.dropped += played ? 0 : 1;
+            (played ? stats_.played : stats_.dropped) += 1;
             stats_.lastPlayed = played ? Clock::now() : stats_.lastPlayed;
             --outstanding_;
             idle_.notify_all();
@@ -202,16 +184,10 @@ void ServerPlayer::run() {
         lock.lock();
     }
     lock.unlock();
-    if (server_ && !name_.empty() && server_->connected())
+    // The end: no one else reaches the server now.
+    if (!name_.empty() && server_->connected())
         server_->remove(name_);
-    lock.lock();
-    std::unique_ptr<SoundServer> last = std::move(server_);
-    lock.unlock();
-    last.reset();
-    lock.lock();
-    busy_ = false;
-    outstanding_ = 0;
-    idle_.notify_all();
+    server_.reset();
 }
 
 } // namespace tovrin::sound

@@ -12,6 +12,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace tovrin::sound {
 
@@ -22,15 +23,17 @@ namespace tovrin::sound {
 // - a click asked for after a pause starts at once, and drops what still
 //   waits of the burst before, so a burst never delays a later click;
 // - at most maxVoices sound at once; a click waits for a free voice.
+struct PlayerRules {
+    std::chrono::milliseconds gap{25};
+    int maxVoices = 4;
+    std::size_t maxPending = 16;
+    std::chrono::milliseconds retry{3000}; // between tries to connect
+};
+
 class ClickPacing {
 public:
     using Time = std::chrono::steady_clock::time_point;
-    struct Rules {
-        std::chrono::milliseconds gap{25};
-        int maxVoices = 4;
-        std::size_t maxPending = 16;
-    };
-    explicit ClickPacing(Rules rules) : rules_(rules) {}
+    explicit ClickPacing(PlayerRules rules) : rules_(rules) {}
 
     // Returns how many clicks this drops.
     int ask(Time now, std::string path);
@@ -39,10 +42,10 @@ public:
     // When the next waiting click may start; `now` or later.
     Time startAt(Time now);
     void start(Time now, double seconds);
-    int dropAll();
+    int dropAll() { return static_cast<int>(std::exchange(waiting_, {}).size()); }
 
 private:
-    Rules rules_;
+    PlayerRules rules_;
     std::deque<std::string> waiting_;
     std::deque<Time> voiceEnds_;
     Time lastAsk_{}, lastStart_{};
@@ -51,10 +54,6 @@ private:
 
 class ServerPlayer final : public ClickPlayer {
 public:
-    struct Options {
-        ClickPacing::Rules pacing;
-        std::chrono::milliseconds retry{3000}; // between tries to connect
-    };
     struct Stats {
         int played = 0;  // clicks the server reported played
         int dropped = 0; // clicks asked for and never started
@@ -62,8 +61,7 @@ public:
         std::chrono::steady_clock::time_point lastPlayed{}; // the server's latest answer
     };
 
-    explicit ServerPlayer(ServerFactory factory);
-    ServerPlayer(ServerFactory factory, Options options);
+    explicit ServerPlayer(ServerFactory factory, PlayerRules rules = {});
     // Ends any wait for the server at once, takes the click out of the
     // server's cache and stops the worker.
     ~ServerPlayer() override;
@@ -84,7 +82,7 @@ private:
     bool ready(const std::string& path);
 
     const ServerFactory factory_;
-    const Options options_;
+    const PlayerRules rules_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;

@@ -24,13 +24,18 @@ struct Clip {
     double seconds() const { return rate > 0 ? static_cast<double>(frames()) / rate : 0.0; }
 };
 
+// Reads a sound file that libsndfile reads: its first seconds only, the
+// near-silent ends trimmed; nothing when it holds no readable sound. Part of
+// the module, with the sound libraries.
+inline constexpr double kMaxClipSeconds = 2.0;
+std::optional<Clip> readClip(const std::string& path);
+
 // One connection to a server. Every wait ends at once after interrupt(),
 // which may be called from any thread, also before the wait begins.
 class SoundServer {
 public:
     virtual ~SoundServer() = default;
-    // The sound in a file, its near-silent ends trimmed; nothing when the
-    // file holds no readable sound.
+    // readClip, or its stand-in.
     virtual std::optional<Clip> load(const std::string& path) = 0;
     virtual bool connect() = 0;
     virtual bool connected() = 0;
