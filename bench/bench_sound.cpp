@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         warmServerMs.push_back(msBetween(t0, player.stats().lastPlayed));
         pulse.pump(150);
     }
-    std::printf("click_to_audible_median_ms %.1f\n", median(warmMs));
+    std::printf("click_to_audible_warm_median_ms %.1f\n", median(warmMs));
     std::printf("click_to_audible_first_median_ms %.1f\n", median(firstMs));
     std::printf("clicks_not_heard %d\n", missed);
     std::printf("click_to_server_median_ms %.1f\n", median(warmServerMs));

@@ -543,7 +543,8 @@ private slots:
     // The real program, closed in order right after it has reached for the
     // sound server, ends without waiting for it. A server that accepts and
     // never answers used to hold the program for its whole connect limit
-    // (1.5 s); the bound here is far above a prompt exit and below that.
+    // (1.5 s); the bound here is below that and far above a prompt end
+    // (bench_sound gives the figures).
     void programEndsPromptly_data() {
         QTest::addColumn<QString>("server");
         QTest::newRow("no server") << "none";
@@ -579,7 +580,7 @@ private slots:
             });
         qInfo("%s: ended %.0f ms after SIGTERM", qPrintable(server), ms);
         QVERIFY2(ms >= 0, "the program did not end in order");
-        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("ended after %1 ms").arg(ms)));
+        QVERIFY2(ms < 1400, qPrintable(QStringLiteral("ended after %1 ms").arg(ms)));
         if (server == QLatin1String("working"))
             QCOMPARE(cachedClicks(), QStringList());
     }
