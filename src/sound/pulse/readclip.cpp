@@ -37,9 +37,9 @@ std::optional<Clip> readClip(const std::string& path) {
              channels - 1) /
             channels * channels;
         for (std::size_t i = first; i < end; ++i) {
-            const float f = std::isfinite(in[i]) ? in[i] * 32768.0f : 0.0f;
+            const float f = std::isnan(in[i]) ? 0.0f : std::clamp(in[i], -1.0f, 1.0f);
             clip.samples.push_back(
-                static_cast<std::int16_t>(std::clamp(std::lround(f), -32768L, 32767L)));
+                static_cast<std::int16_t>(std::min(std::lround(f * 32768), 32767L)));
         }
     }
     sf_close(file);
