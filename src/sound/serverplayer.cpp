@@ -64,12 +64,16 @@ ServerPlayer::ServerPlayer(ServerFactory factory, PlayerRules rules)
     : factory_(std::move(factory)), rules_(rules), pacing_(rules) {}
 
 ServerPlayer::~ServerPlayer() {
+    std::shared_ptr<SoundServer> server;
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
-        if (server_)
-            server_->interrupt();
+        server = server_;
     }
+    // Outside the lock: the server's answers take it on the server's thread.
+    if (server)
+        server->interrupt();
+    server.reset();
     wake_.notify_all();
     if (worker_.joinable())
         worker_.join();
@@ -115,7 +119,7 @@ bool ServerPlayer::ready(const std::string& path) {
         tried_ = true;
         lastTry_ = now;
         name_.clear();
-        std::unique_ptr<SoundServer> old = factory_(); // the old one ends outside the lock
+        std::shared_ptr<SoundServer> old = factory_(); // the old one ends outside the lock
         {
             std::lock_guard lock(mutex_);
             if (stop_)

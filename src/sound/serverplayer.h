@@ -91,7 +91,7 @@ private:
     bool busy_ = false, stop_ = false;
     int outstanding_ = 0;
     Stats stats_;
-    std::unique_ptr<SoundServer> server_; // replaced under the mutex
+    std::shared_ptr<SoundServer> server_; // replaced under the mutex
     std::thread worker_;
 
     // The worker's own.
