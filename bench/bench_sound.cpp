@@ -1,13 +1,15 @@
 // The click heard: time from a bead's mouse click to the first audible
-// sample at a private PulseAudio null sink, the first click after start-up
-// included; and the click handler's time with Sound on against Sound off.
+// sample at a private PulseAudio null sink, warm and for a click 0.1 s after
+// the window appears; a click right after a 15-digit Preset; the click
+// handler's time with Sound on against Sound off; and how long the player
+// takes to end.
 // Usage: bench_sound <folder of the program, its module and click2.wav>
 
 #include "app/startup.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "sound/clicksound.h"
-#include "sound/serverdriver.h"
+#include "sound/serverplayer.h"
 #include "support/fakes.h"
 #include "support/pulseserver.h"
 
@@ -16,20 +18,27 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace tovrin;
 using frame::Row;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? -1 : v[v.size() / 2];
+}
+
+double msBetween(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
 // Median time of the click handler alone (no repaint), in microseconds.
@@ -46,12 +55,40 @@ double handlerMicros(test::Harness& h, int clicks) {
     return median(us);
 }
 
+// Clicks a bead and returns the milliseconds until the sink hears it, or -1.
+double clickToAudible(test::PulseServer& pulse, test::Harness& h, int rod) {
+    const qint64 t0 = pulse.clock().nsecsElapsed();
+    h.click(Row::img1, rod);
+    qint64 heard = -1;
+    for (int waited = 0; waited < 1000 && heard < 0; waited += 5) {
+        pulse.pump(5);
+        heard = pulse.firstLoudAfter(t0, 1000);
+    }
+    return heard < 0 ? -1 : (heard - t0) / 1e6;
+}
+
+// Separate clicks heard since `t0`: a loud sample after 5 ms of quiet.
+int onsetsSince(test::PulseServer& pulse, qint64 t0) {
+    int onsets = 0, quiet = 1000;
+    for (const auto& chunk : pulse.chunks()) {
+        if (chunk.arrivedNs < t0)
+            continue;
+        for (qint16 v : chunk.samples) {
+            if (std::abs(int(v)) > 1500 && quiet >= 220)
+                ++onsets;
+            quiet = std::abs(int(v)) < 150 ? quiet + 1 : 0;
+        }
+    }
+    return onsets;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     app::prepareApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const std::string module = folder.toStdString();
 
     test::PulseServer pulse;
     const QString why = pulse.start();
@@ -64,47 +101,58 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    sound::ServerDriver driver({folder.toStdString()});
-    test::Harness h({}, true, &driver);
+    // The first click, 0.1 s after the window appears, prepared as the
+    // program does it; a fresh player and window each time.
+    std::vector<double> firstMs;
+    int missed = 0;
+    for (int run = 0; run < 7; ++run) {
+        sound::ServerPlayer player(sound::pulseModule(module));
+        test::Harness h({}, false, &player);
+        h.folder = folder;
+        app::prepareSoundAfterFirstFrame(*h.window, player, [&folder] { return folder; });
+        QElapsedTimer shown;
+        shown.start();
+        h.window->show();
+        pulse.pump(100 - int(shown.elapsed()));
+        const double ms = clickToAudible(pulse, h, run);
+        ms < 0 ? ++missed : (firstMs.push_back(ms), 0);
+        pulse.pump(100);
+    }
+
+    sound::ServerPlayer player(sound::pulseModule(module));
+    test::Harness h({}, true, &player);
     h.folder = folder;
-    // As the program does after its first frame.
-    driver.prepare(sound::ClickSound::clickPath(folder));
+    player.prepare(sound::ClickSound::clickPath(folder));
+    player.waitIdle(5s);
     pulse.pump(300);
 
-    std::vector<double> latencyMs;
-    double first = -1;
-    int missed = 0;
+    std::vector<double> warmMs, warmServerMs;
     for (int i = 0; i < 25; ++i) {
-        const qint64 t0 = pulse.clock().nsecsElapsed();
-        h.click(Row::img1, i % 15);
-        qint64 heard = -1;
-        for (int waited = 0; waited < 1000 && heard < 0; waited += 5) {
-            pulse.pump(5);
-            heard = pulse.firstLoudAfter(t0, 1000);
-        }
-        if (heard < 0)
-            ++missed;
-        else
-            latencyMs.push_back((heard - t0) / 1e6);
-        if (i == 0)
-            first = heard < 0 ? -1 : (heard - t0) / 1e6;
+        const auto t0 = Clock::now();
+        const double ms = clickToAudible(pulse, h, i % 15);
+        ms < 0 ? ++missed : (warmMs.push_back(ms), 0);
+        player.waitIdle(1s);
+        warmServerMs.push_back(msBetween(t0, player.stats().lastPlayed));
         pulse.pump(150);
     }
-    std::printf("click_to_audible_median_ms %.1f\n", median(latencyMs));
-    std::printf("click_to_audible_first_ms %.1f\n", first);
+    std::printf("click_to_audible_warm_median_ms %.1f\n", median(warmMs));
+    std::printf("click_to_audible_first_median_ms %.1f\n", median(firstMs));
     std::printf("clicks_not_heard %d\n", missed);
+    std::printf("click_to_server_median_ms %.1f\n", median(warmServerMs));
 
     // 15-digit Presets with Sound on: how long the window's thread is busy
-    // (handler and repaint), and whether all 15 clicks are heard.
+    // (handler and repaint), and whether all 15 clicks are heard. Then a
+    // bead click 60 ms into the next Preset's run of clicks: how soon the
+    // server starts it, and how many of that Preset's clicks still sounded.
     {
-        std::vector<double> busyMs;
-        int fewestPlayed = 15, fewestHeard = 15;
+        std::vector<double> busyMs, afterMs;
+        int fewestPlayed = 15, fewestHeard = 15, mostCutShort = 0;
         const QString numbers[] = {"123456789012345", "987654321098765", "555555555555555",
                                    "102030405060708", "999999999999999", "314159265358979",
                                    "271828182845904"};
         for (const QString& number : numbers) {
             pulse.pump(300);
-            const int playedBefore = driver.stats().played;
+            const int playedBefore = player.stats().played;
             const qint64 t0 = pulse.clock().nsecsElapsed();
             h.window->entry().txtPre().setText(number);
             QElapsedTimer busy;
@@ -113,28 +161,49 @@ int main(int argc, char** argv) {
             QApplication::processEvents(); // and the repaint of 15 rods
             busyMs.push_back(busy.nsecsElapsed() / 1e6);
             pulse.pump(1000);
-            driver.waitIdle(std::chrono::seconds(5));
-            // Separate clicks: a loud sample after at least 5 ms of quiet.
-            int onsets = 0, quiet = 1000;
-            for (const auto& chunk : pulse.chunks()) {
-                if (chunk.arrivedNs < t0)
-                    continue;
-                for (qint16 v : chunk.samples) {
-                    if (std::abs(int(v)) > 1500 && quiet >= 220)
-                        ++onsets;
-                    quiet = std::abs(int(v)) < 150 ? quiet + 1 : 0;
-                }
-            }
-            fewestPlayed = std::min(fewestPlayed, driver.stats().played - playedBefore);
-            fewestHeard = std::min(fewestHeard, onsets);
+            player.waitIdle(5s);
+            fewestPlayed = std::min(fewestPlayed, player.stats().played - playedBefore);
+            fewestHeard = std::min(fewestHeard, onsetsSince(pulse, t0));
+
+            const int before = player.stats().played;
+            QTest::mouseClick(&h.window->entry().cmdPre(), Qt::LeftButton);
+            pulse.pump(60);
+            const auto clicked = Clock::now();
+            h.click(Row::img1, 7);
+            player.waitIdle(5s);
+            afterMs.push_back(msBetween(clicked, player.stats().lastPlayed));
+            mostCutShort = std::max(mostCutShort, 15 - (player.stats().played - before - 1));
         }
         std::printf("preset15_ui_busy_median_ms %.2f\n", median(busyMs));
         std::printf("preset15_clicks_played_fewest %d\n", fewestPlayed);
         std::printf("preset15_clicks_heard_fewest %d\n", fewestHeard);
+        std::printf("click_60ms_into_preset15_to_server_median_ms %.1f\n", median(afterMs));
+        std::printf("preset15_clicks_dropped_by_that_click_most %d\n", mostCutShort);
     }
 
-    // Handler time: the recording driver stands in for nothing here; the
-    // real driver with Sound on against Sound off.
+    // The program's end after SIGTERM, with the player connected, without a
+    // server, and with a server that accepts and never answers.
+    {
+        QTemporaryDir dir;
+        const QString program = folder + QStringLiteral("/tovrin");
+        const QString working = qEnvironmentVariable("PULSE_SERVER");
+        std::vector<double> withServer, without, hanging;
+        for (int i = 0; i < 5; ++i) {
+            withServer.push_back(
+                test::msToEnd(program, working, dir.path(), [&] { pulse.pump(500); }));
+            without.push_back(test::msToEnd(program, QStringLiteral("unix:/nonexistent/native"),
+                                            dir.path(), [&] { pulse.pump(500); }));
+            const QString socket = dir.filePath(QStringLiteral("silent%1").arg(i));
+            test::SilentSocket silent(socket);
+            hanging.push_back(test::msToEnd(program, QStringLiteral("unix:") + socket, dir.path(),
+                                            [&] { silent.accept(10000); }));
+        }
+        std::printf("exit_after_close_with_server_median_ms %.0f\n", median(withServer));
+        std::printf("exit_after_close_no_server_median_ms %.0f\n", median(without));
+        std::printf("exit_after_close_silent_server_median_ms %.0f\n", median(hanging));
+    }
+
+    // Handler time: the real player with Sound on against Sound off.
     h.window->chkSound().setChecked(true);
     handlerMicros(h, 200);
     const double on = handlerMicros(h, 2000);

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The modules depend one way: app uses the others, entry uses frame and
-# markers, frame uses sound; common is used by all and uses none. Fails on
+# markers; frame, markers and sound use only common, which uses none. Fails on
 # any #include that runs against that.
 set -euo pipefail
 src="$1/src"
 allowed() {
     case "$1" in
         app) echo "app common entry frame markers sound" ;;
-        entry) echo "entry common frame markers sound" ;;
-        frame) echo "frame common sound" ;;
+        entry) echo "entry common frame markers" ;;
+        frame) echo "frame common" ;;
         markers) echo "markers common" ;;
         sound) echo "sound common" ;;
         common) echo "common" ;;

@@ -110,8 +110,12 @@ private slots:
             if (n == 1000)
                 rssStart = test::rssKb();
         }
-        qInfo("soak: %d actions (seed %u), RSS growth after warm-up %ld kB", actions, seed,
-              test::rssKb() - rssStart);
+        const long growth = test::rssKb() - rssStart;
+        qInfo("soak: %d actions (seed %u), RSS growth after warm-up %ld kB", actions, seed, growth);
+#ifndef __SANITIZE_ADDRESS__ // there, freed memory is held back on purpose
+        if (actions > 1000)
+            QVERIFY2(growth <= 1024, qPrintable(QStringLiteral("RSS grew %1 kB").arg(growth)));
+#endif
     }
 };
 

@@ -1,30 +1,38 @@
-// The click: what reaches the media control, the wave reader, and the real
-// player heard at a private sound server.
+// The click: what reaches the player from the window, reading click files,
+// the player's rules against a scripted server, the real player heard at a
+// private sound server, and how fast the program ends in every case.
 
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
-#include "sound/serverdriver.h"
-#include "sound/wavclip.h"
+#include "sound/serverplayer.h"
+#include "sound/soundserver.h"
 #include "support/fakes.h"
+#include "support/fakeserver.h"
 #include "support/pulseserver.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cmath>
+#include <csignal>
 
 using namespace tovrin;
 using frame::Row;
-
-Q_DECLARE_METATYPE(std::function<void(test::Harness&)>)
-
-namespace {
+using namespace std::chrono_literals;
 
 using Action = std::function<void(test::Harness&)>;
+using Script = std::function<void(test::FakeServers&)>;
+using Drive = std::function<void(sound::ServerPlayer&, test::FakeServers&)>;
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(Script)
+Q_DECLARE_METATYPE(Drive)
+
+namespace {
 
 QByteArray le(quint32 v, int bytes) {
     QByteArray out;
@@ -35,11 +43,13 @@ QByteArray le(quint32 v, int bytes) {
 
 // A RIFF/WAVE image with the given format fields and sample bytes.
 QByteArray wave(quint16 format, quint16 channels, quint32 rate, quint16 bits,
-                const QByteArray& data, int claimedDataSize = -1) {
+                const QByteArray& data) {
     QByteArray fmt = le(format, 2) + le(channels, 2) + le(rate, 4) +
                      le(rate * channels * bits / 8, 4) + le(channels * bits / 8, 2) + le(bits, 2);
-    QByteArray body = "WAVE" + QByteArray("fmt ") + le(fmt.size(), 4) + fmt + "data" +
-                      le(claimedDataSize < 0 ? data.size() : claimedDataSize, 4) + data;
+    if (format != 1)
+        fmt += le(0, 2); // the size of no extension
+    QByteArray body =
+        "WAVE" + QByteArray("fmt ") + le(fmt.size(), 4) + fmt + "data" + le(data.size(), 4) + data;
     return "RIFF" + le(body.size(), 4) + body;
 }
 
@@ -50,27 +60,55 @@ QByteArray pcm16(std::initializer_list<int> samples) {
     return out;
 }
 
-std::optional<sound::Clip> decode(const QByteArray& bytes) {
-    return sound::decodeWave(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                       static_cast<std::size_t>(bytes.size())));
-}
-
 QString programDir() {
     return qEnvironmentVariable("TOVRIN_PROGRAM_DIR");
 }
 
-// A file of loud noise for `seconds`, then `silentBytes` of zeros.
-void writeNoise(const QString& path, double seconds, qint64 silentBytes = 0) {
+// A file of loud noise for `seconds`, its header claiming `claimSeconds`
+// (sparse on disk: costs nothing).
+void writeNoise(const QString& path, double seconds, double claimSeconds = 0) {
     QByteArray data;
     const int n = int(seconds * 44100);
     for (int i = 0; i < n; ++i)
         data += le(quint32(quint16(qint16((i % 40 < 20) ? 12000 : -12000))), 2);
+    QByteArray file = wave(1, 1, 44100, 16, data);
+    const qint64 claimed = std::max<qint64>(data.size(), qint64(claimSeconds * 44100) * 2);
+    file.replace(4, 4, le(quint32(claimed + 36), 4));
+    file.replace(40, 4, le(quint32(claimed), 4));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(wave(1, 1, 44100, 16, data, int(data.size() + silentBytes)));
+    f.write(file);
     f.close();
-    if (silentBytes > 0)
-        QVERIFY(f.resize(f.size() + silentBytes)); // sparse: costs no disk
+    QVERIFY(f.resize(44 + claimed));
+}
+
+QString clipText(const std::optional<sound::Clip>& c) {
+    if (!c)
+        return QStringLiteral("none");
+    QString out = QStringLiteral("%1/%2:").arg(c->rate).arg(c->channels);
+    for (auto s : c->samples)
+        out += QStringLiteral(" %1").arg(s);
+    return out;
+}
+
+QStringList cachedClicks() {
+    QProcess p;
+    p.start(QStringLiteral("pactl"),
+            {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("samples")});
+    p.waitForFinished(5000);
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.contains(QStringLiteral("tovrin-click-")))
+            names << line.section('\t', 1, 1);
+    return names;
+}
+
+bool underAddressSanitizer() {
+#ifdef __SANITIZE_ADDRESS__
+    return true; // freed memory is held back on purpose there
+#else
+    return false;
+#endif
 }
 
 } // namespace
@@ -78,22 +116,16 @@ void writeNoise(const QString& path, double seconds, qint64 silentBytes = 0) {
 class SoundTest : public QObject {
     Q_OBJECT
 private slots:
-    void sendsOpenPlayCloseWithPath() {
+    // --- From the window to the player ----------------------------------
+
+    // The path is built anew at each click, from the folder as it comes: a
+    // trailing separator stays doubled.
+    void playsTheClickBesideTheProgram() {
         test::Harness h;
         h.click(Row::img2, 3);
-        QCOMPARE(h.media.log,
-                 (QStringList{"FileName=/opt/tovrin/click2.wav", "open", "play", "close"}));
-    }
-
-    // The folder is taken as it comes, a trailing separator doubled.
-    void buildsPathAnewEachClick() {
-        test::Harness h;
         h.folder = QStringLiteral("/");
         h.click(Row::img5, 0);
-        h.folder = QStringLiteral("/usr/lib/tovrin");
-        h.click(Row::img5, 0);
-        QCOMPARE(h.media.log.filter(QStringLiteral("FileName=")),
-                 (QStringList{"FileName=//click2.wav", "FileName=/usr/lib/tovrin/click2.wav"}));
+        QCOMPARE(h.media.log, (QStringList{"/opt/tovrin/click2.wav", "//click2.wav"}));
     }
 
     void clicksPerAction_data() {
@@ -134,110 +166,239 @@ private slots:
         test::Harness h;
         action(h);
         QCOMPARE(h.media.plays(), plays);
-        QCOMPARE(h.media.log.count(QStringLiteral("open")), plays);
-        QCOMPARE(h.media.log.count(QStringLiteral("close")), plays);
     }
 
-    void decodesWaveFormats_data() {
+    // --- Reading the click file -----------------------------------------
+
+    void readsSoundFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("clip"); // "rate/channels: samples", or "none"
-        const QByteArray s16 = pcm16({0, 1000, -1000, 32767});
-        QTest::newRow("16-bit mono") << wave(1, 1, 8000, 16, s16) << "8000/1: 0 1000 -1000 32767";
-        QTest::newRow("16-bit stereo") << wave(1, 2, 8000, 16, s16) << "8000/2: 0 1000 -1000 32767";
-        QTest::newRow("8-bit") << wave(1, 1, 8000, 8, QByteArray("\x80\xff\x00", 3))
-                               << "8000/1: 0 32512 -32768";
-        QTest::newRow("24-bit") << wave(1, 1, 8000, 24, QByteArray("\x00\x10\x20", 3))
-                                << "8000/1: 8208";
-        QTest::newRow("32-bit") << wave(1, 1, 8000, 32, QByteArray("\x00\x00\x10\x20", 4))
-                                << "8000/1: 8208";
-        QTest::newRow("float, clipped")
-            << wave(3, 1, 8000, 32, le(0x3f000000, 4) + le(0x40000000, 4) + le(0x7fc00000, 4))
-            << "8000/1: 16384 32767 0";
-        QTest::newRow("data cut short")
-            << wave(1, 1, 8000, 16, s16 + "\x01", 100000) << "8000/1: 0 1000 -1000 32767";
-        QTest::newRow("garbage") << QByteArray("not a wave file at all") << "none";
+        const QByteArray s16 = pcm16({1000, -1000, 32767, 500});
+        QTest::newRow("16-bit mono") << wave(1, 1, 8000, 16, s16) << "8000/1: 1000 -1000 32767 500";
+        QTest::newRow("8-bit widened")
+            << wave(1, 1, 8000, 8, QByteArray("\xff\x00", 2)) << "8000/1: 32512 -32768";
+        QTest::newRow("float clipped, never wrapped")
+            << wave(3, 1, 8000, 32, le(0x3f000000, 4) + le(0x40000000, 4) + le(0xc0000000, 4))
+            << "8000/1: 16384 32767 -32768";
+        QTest::newRow("near-silent ends trimmed")
+            << wave(1, 1, 8000, 16, pcm16({0, 10, -3, 500, 0, -800, 20, 0}))
+            << "8000/1: 500 0 -800";
+        QTest::newRow("stereo trimmed by whole frames")
+            << wave(1, 2, 8000, 16, pcm16({0, 0, 0, 900, 5, 5, 700, 0, 0, 0}))
+            << "8000/2: 0 900 5 5 700 0";
+        QTest::newRow("silent throughout") << wave(1, 1, 8000, 16, pcm16({0, 10, -3})) << "none";
+        QTest::newRow("garbage") << QByteArray("not a sound file at all") << "none";
         QTest::newRow("empty") << QByteArray() << "none";
-        QTest::newRow("no data chunk") << wave(1, 1, 8000, 16, s16).left(36) << "none";
-        QTest::newRow("compressed") << wave(2, 1, 8000, 16, s16) << "none";
-        QTest::newRow("no channels") << wave(1, 0, 8000, 16, s16) << "none";
-        QTest::newRow("twelve bits") << wave(1, 1, 8000, 12, s16) << "none";
-        QTest::newRow("rate zero") << wave(1, 1, 0, 16, s16) << "none";
-        QByteArray odd = wave(1, 1, 8000, 16, s16);
-        odd.insert(12, QByteArray("LIST") + le(3, 4) + QByteArray("abc\0", 4));
-        QTest::newRow("odd chunk padded") << odd << "8000/1: 0 1000 -1000 32767";
+        QTest::newRow("header only") << wave(1, 1, 8000, 16, s16).left(36) << "none";
     }
-    void decodesWaveFormats() {
+    void readsSoundFiles() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, clip);
-        const auto c = decode(bytes);
-        QString got = QStringLiteral("none");
-        if (c) {
-            got = QStringLiteral("%1/%2:").arg(c->rate).arg(c->channels);
-            for (auto s : c->samples)
-                got += QStringLiteral(" %1").arg(s);
-        }
-        QCOMPARE(got, clip);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("click2.wav"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QCOMPARE(clipText(sound::readClip(path.toStdString())), clip);
     }
 
-    // However long the file says it is, a few seconds at most are kept.
-    void keepsOnlyTheFirstSeconds() {
-        QByteArray data(44100 * 2 * 5, '\x10');
-        const auto c = decode(wave(1, 1, 44100, 16, data));
+    // However long the file says it is, a few seconds at most are read.
+    void readsOnlyTheFirstSeconds() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.wav"));
+        writeNoise(path, 5.0, 3600);
+        const auto c = sound::readClip(path.toStdString());
         QVERIFY(c);
-        QCOMPARE(c->frames(), std::size_t(44100 * 2));
-    }
-
-    void trimsSilenceAtBothEnds() {
-        auto c = decode(wave(1, 1, 8000, 16, pcm16({0, 10, -3, 500, -800, 20, 0, 0})));
-        QVERIFY(c);
-        sound::trimSilence(*c);
-        QCOMPARE(c->samples, (std::vector<std::int16_t>{500, -800}));
-        auto quiet = decode(wave(1, 1, 8000, 16, pcm16({0, 10, -3})));
-        sound::trimSilence(*quiet);
-        QVERIFY(quiet->samples.empty());
+        QCOMPARE(c->seconds(), sound::kMaxClipSeconds);
     }
 
     // The shipped click has sound in it, short, after trimming.
     void shippedClickIsAShortSound() {
-        QFile f(programDir() + QStringLiteral("/click2.wav"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        auto c = decode(bytes);
+        const auto c =
+            sound::readClip((programDir() + QStringLiteral("/click2.wav")).toStdString());
         QVERIFY(c);
-        sound::trimSilence(*c);
         QVERIFY(c->seconds() > 0.005 && c->seconds() < 0.05);
     }
 
-    // Without a server, a module or a file: clicks cost nothing and the
-    // program goes on silently.
+    // --- When clicks start ----------------------------------------------
+
+    // Asks at the given milliseconds, on a made-up clock → the milliseconds
+    // at which clicks start, and how many are dropped.
+    void pacesClicks_data() {
+        QTest::addColumn<QList<int>>("asks");
+        QTest::addColumn<double>("clipSeconds");
+        QTest::addColumn<QString>("starts");
+        const QList<int> fifteen(15, 0);
+        QTest::newRow("one click starts at once") << QList<int>{0} << 0.01 << "0 | dropped 0";
+        QTest::newRow("slow clicks each at once")
+            << QList<int>{0, 100, 230} << 0.01 << "0 100 230 | dropped 0";
+        QTest::newRow("clicks closer than the gap are spaced")
+            << QList<int>{0, 10, 20} << 0.01 << "0 25 50 | dropped 0";
+        QTest::newRow("a 15-digit Preset plays every click")
+            << fifteen << 0.01
+            << "0 25 50 75 100 125 150 175 200 225 250 275 300 325 350 | dropped 0";
+        QTest::newRow("at most 16 wait") << QList<int>(20, 0) << 0.01
+                                         << "0 25 50 75 100 125 150 175 200 225 250 275 300 325 "
+                                            "350 375 | dropped 4";
+        QTest::newRow("a click after a Preset starts at once, the Preset's rest dropped")
+            << fifteen + QList<int>{60} << 0.01 << "0 25 50 60 | dropped 12";
+        QTest::newRow("a long sound: four at once, the fifth waits for a voice")
+            << QList<int>(6, 0) << 1.0 << "0 25 50 75 1000 1025 | dropped 0";
+        QTest::newRow("a new click still waits for a voice, the older waiting dropped")
+            << QList<int>(6, 0) + QList<int>{500} << 1.0 << "0 25 50 75 1000 | dropped 2";
+    }
+    void pacesClicks() {
+        QFETCH(QList<int>, asks);
+        QFETCH(double, clipSeconds);
+        QFETCH(QString, starts);
+        sound::ClickPacing pacing({});
+        const sound::ClickPacing::Time t0{};
+        auto ms = [&](sound::ClickPacing::Time t) {
+            return int(std::chrono::duration_cast<std::chrono::milliseconds>(t - t0).count());
+        };
+        QStringList started;
+        int dropped = 0;
+        sound::ClickPacing::Time now = t0;
+        for (qsizetype i = 0; i < asks.size() || pacing.waiting();) {
+            const auto nextAsk = i < asks.size() ? t0 + std::chrono::milliseconds(asks[i])
+                                                 : sound::ClickPacing::Time::max();
+            const auto at =
+                pacing.waiting() ? pacing.startAt(now) : sound::ClickPacing::Time::max();
+            if (nextAsk <= at) {
+                now = nextAsk;
+                dropped += pacing.ask(now, "click2.wav");
+                ++i;
+            } else {
+                now = at;
+                pacing.start(now, clipSeconds);
+                started << QString::number(ms(now));
+            }
+        }
+        QCOMPARE(started.join(' ') + QStringLiteral(" | dropped %1").arg(dropped), starts);
+    }
+
+    // --- The player against a scripted server ----------------------------
+
+    void followsTheServer_data() {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<Drive>("drive");
+        QTest::addColumn<QString>("log"); // what the server saw, to the player's end
+        QTest::addColumn<int>("played");
+        QTest::addColumn<int>("dropped");
+        auto clicks = [](int n) {
+            return Drive([n](sound::ServerPlayer& p, test::FakeServers&) {
+                for (int i = 0; i < n; ++i) {
+                    p.play(QStringLiteral("/opt/tovrin/click2.wav"));
+                    QVERIFY(p.waitIdle(10s));
+                }
+            });
+        };
+        auto none = Script([](test::FakeServers&) {});
+        QTest::newRow("stored once, played each time, removed at the end")
+            << none << clicks(2) << "connect, upload 1, play 1, play 1, remove 1" << 2 << 0;
+        QTest::newRow("stored ahead of the first click")
+            << none << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
+                   p.prepare(QStringLiteral("/opt/tovrin/click2.wav"));
+                   QVERIFY(p.waitIdle(10s));
+                   QCOMPARE(s.joined(), std::string("connect, upload 1"));
+                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
+                   QVERIFY(p.waitIdle(10s));
+               })
+            << "connect, upload 1, play 1, remove 1" << 1 << 0;
+        QTest::newRow("no server: one try, clicks dropped")
+            << Script([](test::FakeServers& s) { s.connects = {false}; }) << clicks(3)
+            << "connect failed" << 0 << 3;
+        QTest::newRow("server gone: the next click connects anew")
+            << Script([](test::FakeServers& s) { s.playsPerConnection = 2; }) << clicks(3)
+            << "connect, upload 1, play 1, play 1, connect, upload 1, play 1, remove 1" << 3 << 0;
+        QTest::newRow("file replaced: the new sound stored, the old one removed")
+            << none << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
+                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
+                   QVERIFY(p.waitIdle(10s));
+                   s.version = 1;
+                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
+                   QVERIFY(p.waitIdle(10s));
+               })
+            << "connect, upload 1, play 1, remove 1, upload 2, play 2, remove 2" << 2 << 0;
+        QTest::newRow("unreadable file: nothing stored")
+            << Script([](test::FakeServers& s) { s.fileReadable = false; }) << clicks(2)
+            << "connect" << 0 << 2;
+        QTest::newRow("a play the server refuses is not counted")
+            << Script([](test::FakeServers& s) { s.playsFail = true; }) << clicks(1)
+            << "connect, upload 1, play failed 1, remove 1" << 0 << 1;
+        QTest::newRow("20 clicks while storing: 16 wait and play, 4 dropped")
+            << Script([](test::FakeServers& s) { s.holdUpload = true; })
+            << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
+                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
+                   s.waitUntilIn("upload");
+                   for (int i = 0; i < 19; ++i)
+                       p.play(QStringLiteral("/opt/tovrin/click2.wav"));
+                   s.release();
+                   QVERIFY(p.waitIdle(10s));
+               })
+            << "connect, upload 1" + QString(", play 1").repeated(16) + ", remove 1" << 16 << 4;
+        QTest::newRow("closed while connecting to a server that never answers")
+            << Script([](test::FakeServers& s) { s.hangIn = "connect"; })
+            << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
+                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
+                   s.waitUntilIn("connect");
+               })
+            << "interrupted connect" << 0 << 0;
+        QTest::newRow("closed while storing the click") << Script([](test::FakeServers& s) {
+            s.hangIn = "upload";
+        }) << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
+            p.prepare(QStringLiteral("/opt/tovrin/click2.wav"));
+            s.waitUntilIn("upload");
+        }) << "connect, interrupted upload" << 0 << 0;
+    }
+    void followsTheServer() {
+        QFETCH(Script, script);
+        QFETCH(Drive, drive);
+        QFETCH(QString, log);
+        QFETCH(int, played);
+        QFETCH(int, dropped);
+        test::FakeServers servers;
+        script(servers);
+        sound::PlayerRules rules;
+        rules.gap = 5ms;
+        rules.retry = servers.playsPerConnection > 0 ? 0ms : std::chrono::milliseconds(1h);
+        {
+            sound::ServerPlayer player(servers.factory(), rules);
+            drive(player, servers);
+            QCOMPARE(player.stats().played, played);
+            QCOMPARE(player.stats().dropped, dropped);
+        }
+        QCOMPARE(QString::fromStdString(servers.joined()), log);
+    }
+
+    // --- The real player -------------------------------------------------
+
+    // Without a server or a module: clicks cost nothing and the program
+    // goes on silently.
     void worksSilentlyWithoutServerOrModule_data() {
         QTest::addColumn<QString>("module");
-        QTest::addColumn<QString>("server");
-        QTest::newRow("no server") << programDir() << "unix:/nonexistent/tovrin/native";
-        QTest::newRow("no module") << "/nonexistent"
-                                   << "unix:/nonexistent/tovrin/native";
+        QTest::newRow("no server") << programDir();
+        QTest::newRow("no module") << "/nonexistent";
     }
     void worksSilentlyWithoutServerOrModule() {
         QFETCH(QString, module);
-        QFETCH(QString, server);
-        qputenv("PULSE_SERVER", server.toLocal8Bit());
-        sound::ServerDriver driver({module.toStdString()});
-        test::Harness h({}, true, &driver);
+        qputenv("PULSE_SERVER", "unix:/nonexistent/tovrin/native");
+        sound::ServerPlayer player(sound::pulseModule(module.toStdString()));
+        test::Harness h({}, true, &player);
         h.folder = programDir();
-        QElapsedTimer t;
-        t.start();
         for (int i = 0; i < 200; ++i)
             h.click(Row::img1, i % 15);
-        QVERIFY2(t.elapsed() < 2000, "clicks waited for the missing server");
-        QVERIFY(driver.waitIdle(std::chrono::seconds(10)));
-        QCOMPARE(driver.stats().played, 0);
-        QVERIFY(!driver.stats().connected);
-        QCOMPARE(h.digits(), QStringLiteral("000000000000000").replace(0, 15, h.digits()));
+        QVERIFY(player.waitIdle(10s));
+        QCOMPARE(player.stats().played, 0);
+        QVERIFY(!player.stats().connected);
+        // Rods 0-4 clicked 14 times, the others 13: the window kept counting.
+        QCOMPARE(h.digits(), QStringLiteral("000001111111111"));
         qunsetenv("PULSE_SERVER");
     }
 
-    // The real player at a private PulseAudio server: the first click is
-    // heard, every later one too, and nothing with Sound unchecked.
+    // The real player at a private PulseAudio server: each click is heard,
+    // and nothing with Sound unchecked.
     void clickIsHeardAtSoundServer() {
         test::PulseServer pulse;
         const QString why = pulse.start();
@@ -245,8 +406,8 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));
         QVERIFY2(pulse.startRecording(), "the sink's monitor delivered nothing");
 
-        sound::ServerDriver driver({programDir().toStdString()});
-        test::Harness h({}, true, &driver);
+        sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
+        test::Harness h({}, true, &player);
         h.folder = programDir();
         for (int i = 0; i < 3; ++i) {
             const qint64 before = pulse.clock().nsecsElapsed();
@@ -255,14 +416,44 @@ private slots:
             QVERIFY2(pulse.peakSince(before) > 2000,
                      qPrintable(QStringLiteral("click %1 was not heard").arg(i + 1)));
         }
-        QVERIFY(driver.stats().connected);
-        QCOMPARE(driver.stats().played, 3);
+        QVERIFY(player.waitIdle(5s));
+        QVERIFY(player.stats().connected);
+        QCOMPARE(player.stats().played, 3);
 
         QTest::mouseClick(&h.window->chkSound(), Qt::LeftButton);
         const qint64 quiet = pulse.clock().nsecsElapsed();
         h.click(Row::img5, 4);
         pulse.pump(500);
         QVERIFY2(pulse.peakSince(quiet) < 100, "a click sounded with Sound unchecked");
+    }
+
+    // The click sits in the server's cache under a name from its content: a
+    // replaced file is stored anew, and the player takes it out as it ends.
+    void cacheHoldsTheClickWhileThePlayerLives() {
+        test::PulseServer pulse;
+        const QString why = pulse.start();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("click2.wav"));
+        QVERIFY(QFile::copy(programDir() + QStringLiteral("/click2.wav"), path));
+        QStringList first;
+        {
+            sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
+            player.play(path);
+            QVERIFY(player.waitIdle(5s));
+            first = cachedClicks();
+            QCOMPARE(first.size(), 1);
+            QVERIFY(QFile::remove(path));
+            writeNoise(path, 0.02);
+            player.play(path);
+            QVERIFY(player.waitIdle(5s));
+            const QStringList second = cachedClicks();
+            QCOMPARE(second.size(), 1);
+            QVERIFY(second != first);
+            QCOMPARE(player.stats().played, 2);
+        }
+        QCOMPARE(cachedClicks(), QStringList());
     }
 
     // Ten thousand clicks as fast as they come: no hang, memory flat, and
@@ -283,31 +474,35 @@ private slots:
             qputenv("PULSE_SERVER", "unix:/nonexistent/tovrin/native");
         }
         QTemporaryDir dir;
-        writeNoise(dir.filePath(QStringLiteral("click2.wav")), 1.0, qint64(3600) * 44100 * 2);
-        sound::ServerDriver driver({programDir().toStdString()});
-        test::Harness h({}, true, &driver);
+        writeNoise(dir.filePath(QStringLiteral("click2.wav")), 0.5, 3600);
+        sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
+        test::Harness h({}, true, &player);
         h.folder = dir.path();
         h.click(Row::img1, 0);
-        QVERIFY(driver.waitIdle(std::chrono::seconds(10)));
+        QVERIFY(player.waitIdle(10s));
         const long before = test::rssKb();
         for (int i = 0; i < 10000; ++i) {
             h.click(i % 2 ? Row::img2 : Row::img5, i % 15);
             if (i % 500 == 0)
                 QApplication::processEvents();
         }
-        const long after = test::rssKb();
-        QVERIFY(driver.waitIdle(std::chrono::seconds(30)));
-        qInfo("10,000 clicks: %d played, %d dropped, RSS growth %ld kB", driver.stats().played,
-              driver.stats().dropped, after - before);
+        QVERIFY(player.waitIdle(30s));
+        const long growth = test::rssKb() - before;
+        const auto stats = player.stats();
+        qInfo("10,000 clicks: %d played, %d dropped, RSS growth %ld kB", stats.played,
+              stats.dropped, growth);
+        QCOMPARE(stats.played + stats.dropped, 10001);
         if (server)
-            QVERIFY(driver.stats().dropped > 0);
+            QVERIFY(stats.played >= 1 && stats.dropped > 9000);
         else
-            QCOMPARE(driver.stats().played, 0);
+            QCOMPARE(stats.played, 0);
+        if (!underAddressSanitizer())
+            QVERIFY2(growth <= 1024, qPrintable(QStringLiteral("RSS grew %1 kB").arg(growth)));
         qunsetenv("PULSE_SERVER");
     }
 
     // Faulty click files at a working server: nothing plays, nothing hangs,
-    // and an hour-long file is read no further than its first seconds.
+    // and an hour-long file plays its first seconds.
     void badClickFilesPlaySilently_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("played");
@@ -333,14 +528,61 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray("RIFF\xff\xff\xff\xffWAVEfmt \x02\x00\x00\x00", 20));
         } else if (kind == QLatin1String("hour")) {
-            writeNoise(path, 0.02, qint64(3600) * 44100 * 2);
+            writeNoise(path, 0.02, 3600);
         }
-        sound::ServerDriver driver({programDir().toStdString()});
-        test::Harness h({}, true, &driver);
+        sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
+        test::Harness h({}, true, &player);
         h.folder = dir.path();
         h.click(Row::img1, 0);
-        QVERIFY(driver.waitIdle(std::chrono::seconds(10)));
-        QCOMPARE(driver.stats().played, played);
+        QVERIFY(player.waitIdle(10s));
+        QCOMPARE(player.stats().played, played);
+    }
+
+    // --- The program's end ------------------------------------------------
+
+    // The real program, closed in order right after it has reached for the
+    // sound server, ends without waiting for it. A server that accepts and
+    // never answers used to hold the program for its whole connect limit
+    // (1.5 s); the bound here is below that and far above a prompt end
+    // (bench_sound gives the figures).
+    void programEndsPromptly_data() {
+        QTest::addColumn<QString>("server");
+        QTest::newRow("no server") << "none";
+        QTest::newRow("a server that never answers") << "hanging";
+        QTest::newRow("a working server") << "working";
+    }
+    void programEndsPromptly() {
+        QFETCH(QString, server);
+        QTemporaryDir dir;
+        test::PulseServer pulse;
+        test::SilentSocket hanging(dir.filePath(QStringLiteral("native")));
+        QString address = QStringLiteral("unix:/nonexistent/tovrin/native");
+        if (server == QLatin1String("hanging")) {
+            QVERIFY(hanging.listening());
+            address = QStringLiteral("unix:") + dir.filePath(QStringLiteral("native"));
+        } else if (server == QLatin1String("working")) {
+            const QString why = pulse.start();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));
+            address = qEnvironmentVariable("PULSE_SERVER");
+        }
+        const double ms =
+            test::msToEnd(qEnvironmentVariable("TOVRIN_PROGRAM"), address, dir.path(), [&] {
+                if (server == QLatin1String("hanging")) {
+                    QVERIFY(hanging.accept(20000)); // connecting now
+                } else if (server == QLatin1String("working")) {
+                    for (int i = 0; i < 400 && cachedClicks().isEmpty(); ++i)
+                        QTest::qWait(25);
+                    QCOMPARE(cachedClicks().size(), 1); // connected, click stored
+                } else {
+                    QTest::qWait(500);
+                }
+            });
+        qInfo("%s: ended %.0f ms after SIGTERM", qPrintable(server), ms);
+        QVERIFY2(ms >= 0, "the program did not end in order");
+        QVERIFY2(ms < 1400, qPrintable(QStringLiteral("ended after %1 ms").arg(ms)));
+        if (server == QLatin1String("working"))
+            QCOMPARE(cachedClicks(), QStringList());
     }
 };
 

@@ -10,7 +10,6 @@
 #include "frame/frameparts.h"
 #include "markers/markers.h"
 #include "sound/clicksound.h"
-#include "sound/mmcontrol.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -60,11 +59,7 @@ frmTovrin::frmTovrin(Services services)
 frmTovrin::~frmTovrin() = default;
 
 void frmTovrin::buildControls() {
-    MMCtl_ = new sound::MMControl(services_.media, this);
-    click_ = std::make_unique<sound::ClickSound>(
-        *MMCtl_, [this] { return chkSound_->isChecked(); }, services_.programFolder);
-
-    frame_ = new frame::CountingFrame(*this, *click_);
+    frame_ = new frame::CountingFrame(*this);
     markers_ = new markers::PlaceMarkers(*this);
     entry_ = new entry::PresetEntry(*this, *frame_, *markers_, services_.messages);
 
@@ -94,6 +89,8 @@ void frmTovrin::buildControls() {
     chkSound_->setFont(layoutFont("MS Sans Serif", 12));
     chkSound_->setToolTip(QStringLiteral(" Play Click Sound "));
     chkSound_->setPalette(green);
+    MMCtl_ = new sound::ClickSound(*chkSound_, services_.player, services_.programFolder);
+    connect(frame_, &frame::CountingFrame::rodChanged, MMCtl_, &sound::ClickSound::PlayClick);
 
     Label2_ = new QLabel(this);
     Label2_->setObjectName(QStringLiteral("Label2"));

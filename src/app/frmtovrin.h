@@ -20,9 +20,8 @@ namespace tovrin::markers {
 class PlaceMarkers;
 }
 namespace tovrin::sound {
+class ClickPlayer;
 class ClickSound;
-class MediaDriver;
-class MMControl;
 } // namespace tovrin::sound
 
 namespace tovrin::app {
@@ -30,11 +29,12 @@ namespace tovrin::app {
 class SettingsStore;
 
 // What the window needs from outside: the settings store, the message box,
-// the media driver behind MMCtl, and the folder of the program's executable.
+// the player behind MMCtl, and the folder of the program's executable.
+// They outlive the window.
 struct Services {
     SettingsStore& settings;
     entry::MessageBox& messages;
-    sound::MediaDriver& media;
+    sound::ClickPlayer& player;
     std::function<QString()> programFolder;
 };
 
@@ -71,8 +71,7 @@ private:
     void Form_Unload();
 
     Services services_;
-    sound::MMControl* MMCtl_ = nullptr;
-    std::unique_ptr<sound::ClickSound> click_;
+    sound::ClickSound* MMCtl_ = nullptr; // a child of chkSound_
     frame::CountingFrame* frame_ = nullptr;
     markers::PlaceMarkers* markers_ = nullptr;
     entry::PresetEntry* entry_ = nullptr;

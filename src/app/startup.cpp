@@ -2,7 +2,7 @@
 
 #include "common/twips.h"
 #include "sound/clicksound.h"
-#include "sound/serverdriver.h"
+#include "sound/serverplayer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,12 +24,12 @@ QString programFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
-// Runs a task once, a while after the first paint of a window, when the
-// window is up and the user has hardly had time to click.
+// Runs a task once, as soon as the first frame of a window is out: after
+// its first paint, once the event loop has flushed it.
 class AfterFirstPaint final : public QObject {
 public:
-    AfterFirstPaint(QWidget& window, int delayMs, std::function<void()> task)
-        : QObject(&window), delayMs_(delayMs), task_(std::move(task)) {
+    AfterFirstPaint(QWidget& window, std::function<void()> task)
+        : QObject(&window), task_(std::move(task)) {
         window.installEventFilter(this);
     }
 
@@ -37,7 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(delayMs_, this, [this] {
+            QTimer::singleShot(0, this, [this] {
                 task_();
                 deleteLater();
             });
@@ -46,7 +46,6 @@ protected:
     }
 
 private:
-    int delayMs_;
     std::function<void()> task_;
 };
 
@@ -88,7 +87,7 @@ int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& show
     prepareApplication();
     RealServices services;
     const std::unique_ptr<frmTovrin> window = buildWindow(services.services());
-    services.prepareSoundAfterFirstFrame(*window);
+    prepareSoundAfterFirstFrame(*window, services.player(), &programFolder);
     routeTerminationSignalsTo(*window);
     window->show();
     if (shown)
@@ -127,23 +126,23 @@ void prepareApplication() {
 
 RealServices::RealServices()
     : settings_(IniSettingsStore::userConfigFolder()),
-      media_(std::make_unique<sound::ServerDriver>(
-          sound::ServerDriver::Options{programFolder().toStdString()})) {}
+      player_(std::make_unique<sound::ServerPlayer>(
+          sound::pulseModule(programFolder().toStdString()))) {}
 
 RealServices::~RealServices() = default;
 
 Services RealServices::services() {
-    return {settings_, messages_, *media_, &programFolder};
+    return {settings_, messages_, *player_, &programFolder};
 }
 
-void RealServices::prepareSoundAfterFirstFrame(frmTovrin& window) {
-    // Loading the sound libraries takes a few tens of milliseconds on a
-    // worker thread; it waits until the first frames are out. A click before
-    // then starts it at once and is still heard.
-    constexpr int kDelayMs = 750;
-    new AfterFirstPaint(window, kDelayMs, [this, &window] {
+void prepareSoundAfterFirstFrame(frmTovrin& window, sound::ServerPlayer& player,
+                                 const std::function<QString()>& folder) {
+    // The sound libraries load on the player's worker, after the first frame
+    // is out, so the window never waits for them; a click before they are
+    // ready waits on the worker and still sounds.
+    new AfterFirstPaint(window, [&player, &window, folder] {
         if (window.chkSound().isChecked())
-            media_->prepare(sound::ClickSound::clickPath(programFolder()));
+            player.prepare(sound::ClickSound::clickPath(folder()));
     });
 }
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace tovrin::sound {
-class ServerDriver;
+class ServerPlayer;
 }
 
 namespace tovrin::app {
@@ -38,16 +38,18 @@ public:
     RealServices();
     ~RealServices();
     Services services();
-
-    // Soon after the window has painted its first frame, connects to the
-    // sound server and stores the click there, so that the first click is
-    // prompt.
-    void prepareSoundAfterFirstFrame(frmTovrin& window);
+    sound::ServerPlayer& player() { return *player_; }
 
 private:
     IniSettingsStore settings_;
     entry::QtMessageBox messages_;
-    std::unique_ptr<sound::ServerDriver> media_;
+    std::unique_ptr<sound::ServerPlayer> player_;
 };
+
+// Right after the window's first frame is out, has the player connect to
+// the sound server and store the click there, so that the first click is as
+// prompt as any later one.
+void prepareSoundAfterFirstFrame(frmTovrin& window, sound::ServerPlayer& player,
+                                 const std::function<QString()>& folder);
 
 } // namespace tovrin::app

@@ -4,7 +4,6 @@
 #include "frame/beadaccess.h"
 #include "frame/frameparts.h"
 #include "frame/geometry.h"
-#include "sound/clicksound.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -45,8 +44,7 @@ QLabel* makeDigitBox(int rod, QWidget& form) {
 
 } // namespace
 
-CountingFrame::CountingFrame(QWidget& form, sound::ClickSound& click)
-    : QObject(&form), click_(click) {
+CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("frame"));
     installBeadAccessibility();
     shape_ = new FrameShape(QRect(735, 990, 10575, 3255), &form);
@@ -94,7 +92,7 @@ RodTops CountingFrame::readTops(int rod) const {
 void CountingFrame::ShowRodDigit(std::int16_t rod) {
     const std::int16_t digit = readDigit(readTops(rod), rest_);
     lblO(rod).setText(QString::number(digit));
-    click_.PlayClick();
+    emit rodChanged(rod);
 }
 
 void CountingFrame::SetRodDigit(std::int16_t rod, std::int16_t digit) {
@@ -103,7 +101,7 @@ void CountingFrame::SetRodDigit(std::int16_t rod, std::int16_t digit) {
     for (Row r : {Row::img5, Row::img1, Row::img2, Row::img3, Row::img4})
         bead(r, rod).setTop(tops[static_cast<std::size_t>(r)]);
     lblO(rod).setText(QString::number(digit));
-    click_.PlayClick();
+    emit rodChanged(rod);
 }
 
 void CountingFrame::ResetRods() {

@@ -13,17 +13,13 @@
 class QLabel;
 class QWidget;
 
-namespace tovrin::sound {
-class ClickSound;
-}
-
 namespace tovrin::frame {
 
 class CountingFrame final : public QObject {
     Q_OBJECT
 public:
     // Creates the frame's controls on `form`, laid out at rest.
-    CountingFrame(QWidget& form, sound::ClickSound& click);
+    explicit CountingFrame(QWidget& form);
 
     BeadRow& row(Row row) const { return *rows_[static_cast<std::size_t>(row)]; }
     BeadPicture& bead(Row row, int rod) const;
@@ -32,9 +28,10 @@ public:
 
     // Reads the rest positions from the rod-0 beads as they are laid out.
     void CaptureRestTops();
-    // Reads a rod's beads into its digit box, then clicks.
+    // Reads a rod's beads into its digit box, then tells rodChanged.
     void ShowRodDigit(std::int16_t rod);
-    // Lays out a digit on a rod, shows it in the digit box, then clicks.
+    // Lays out a digit on a rod, shows it in the digit box, then tells
+    // rodChanged.
     void SetRodDigit(std::int16_t rod, std::int16_t digit);
     // Every bead of every rod to rest and every digit box to "0", silently.
     void ResetRods();
@@ -49,6 +46,11 @@ public:
     FrameShape& shape() const { return *shape_; }
     std::vector<QWidget*> digitBoxes() const;
 
+signals:
+    // A bead click or a loaded digit has changed a rod; its beads and its
+    // digit box are already set. Clear changes rods without it.
+    void rodChanged(int rod);
+
 private:
     // One Click handler per bead row, given the rod.
     void img1_Click(int index);
@@ -59,7 +61,6 @@ private:
     void beadClick(Row row, int rod);
     RodTops readTops(int rod) const;
 
-    sound::ClickSound& click_;
     BeadArt art_;
     RestTops rest_;
     std::array<BeadRow*, kRowCount> rows_{};

@@ -1,12 +1,14 @@
 #include "sound/clicksound.h"
 
-#include "sound/mmcontrol.h"
+#include <QAbstractButton>
 
 namespace tovrin::sound {
 
-ClickSound::ClickSound(MMControl& control, std::function<bool()> soundOn,
+ClickSound::ClickSound(QAbstractButton& soundBox, ClickPlayer& player,
                        std::function<QString()> folder)
-    : MMCtl_(control), soundOn_(std::move(soundOn)), folder_(std::move(folder)) {}
+    : QObject(&soundBox), soundBox_(soundBox), player_(player), folder_(std::move(folder)) {
+    setObjectName(QStringLiteral("MMCtl"));
+}
 
 QString ClickSound::clickPath(const QString& folder) {
     // The folder is taken as it comes: a trailing separator stays doubled.
@@ -14,12 +16,8 @@ QString ClickSound::clickPath(const QString& folder) {
 }
 
 void ClickSound::PlayClick() {
-    if (!soundOn_())
-        return;
-    MMCtl_.setFileName(clickPath(folder_()));
-    MMCtl_.setCommand(QStringLiteral("open"));
-    MMCtl_.setCommand(QStringLiteral("play"));
-    MMCtl_.setCommand(QStringLiteral("close"));
+    if (soundBox_.isChecked())
+        player_.play(clickPath(folder_()));
 }
 
 } // namespace tovrin::sound

@@ -1,26 +1,38 @@
 #pragma once
-// PlayClick: the click that ends every reading and every setting of a rod.
+// PlayClick: the click that ends every reading and every setting of a rod,
+// handed to a ClickPlayer.
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
+
 namespace tovrin::sound {
 
-class MMControl;
-
-class ClickSound {
+// Plays a sound file once. Never blocks and reports nothing back.
+class ClickPlayer {
 public:
-    // soundOn tells whether the Sound box is checked; folder gives the
-    // folder of the program's executable. Both are asked anew at each click.
-    ClickSound(MMControl& control, std::function<bool()> soundOn, std::function<QString()> folder);
+    virtual ~ClickPlayer() = default;
+    virtual void play(const QString& path) = 0;
+};
+
+// The window's MMCtl. It lives as a child of the Sound box it reads, so it
+// never outlives it.
+class ClickSound final : public QObject {
+    Q_OBJECT
+public:
+    // `folder` gives the folder of the program's executable, asked anew at
+    // each click, as the Sound box is read anew.
+    ClickSound(QAbstractButton& soundBox, ClickPlayer& player, std::function<QString()> folder);
 
     void PlayClick();
 
     static QString clickPath(const QString& folder);
 
 private:
-    MMControl& MMCtl_;
-    std::function<bool()> soundOn_;
+    QAbstractButton& soundBox_;
+    ClickPlayer& player_;
     std::function<QString()> folder_;
 };
 

@@ -31,10 +31,10 @@ void RecordingMessages::exclaim(QWidget*, const QString& text, const QString& ti
     shown.append({text, title});
 }
 
-Harness::Harness(const QMap<QString, QString>& stored, bool show, sound::MediaDriver* realMedia) {
+Harness::Harness(const QMap<QString, QString>& stored, bool show, sound::ClickPlayer* realPlayer) {
     for (auto it = stored.begin(); it != stored.end(); ++it)
         settings.values[QStringLiteral("Tovrin/") + it.key()] = it.value();
-    window = app::buildWindow(app::Services{settings, messages, realMedia ? *realMedia : media,
+    window = app::buildWindow(app::Services{settings, messages, realPlayer ? *realPlayer : media,
                                             [this] { return folder; }});
     if (show) {
         window->show();

@@ -6,7 +6,7 @@
 #include "app/settingsstore.h"
 #include "entry/messagebox.h"
 #include "frame/rodrules.h"
-#include "sound/mmcontrol.h"
+#include "sound/clicksound.h"
 
 #include <QMap>
 #include <QStringList>
@@ -37,27 +37,26 @@ public:
     void exclaim(QWidget* parent, const QString& text, const QString& title) override;
 };
 
-// A media driver that records "FileName=<path>" and each command.
-class RecordingDriver final : public sound::MediaDriver {
+// A click player that records the path of each play.
+class RecordingPlayer final : public sound::ClickPlayer {
 public:
     QStringList log;
-    void setFileName(const QString& path) override { log << QStringLiteral("FileName=") + path; }
-    void command(const QString& verb) override { log << verb; }
-    int plays() const { return static_cast<int>(log.count(QStringLiteral("play"))); }
+    void play(const QString& path) override { log << path; }
+    int plays() const { return static_cast<int>(log.size()); }
 };
 
 // The real window on recording services, shown and active.
 struct Harness {
     MemorySettings settings;
     RecordingMessages messages;
-    RecordingDriver media;
+    RecordingPlayer media;
     QString folder = QStringLiteral("/opt/tovrin");
     std::unique_ptr<app::frmTovrin> window;
 
     // Settings to store before the window starts, "section/key" -> value.
-    // A real media driver may stand in for the recording one.
+    // A real player may stand in for the recording one.
     explicit Harness(const QMap<QString, QString>& stored = {}, bool show = true,
-                     sound::MediaDriver* realMedia = nullptr);
+                     sound::ClickPlayer* realPlayer = nullptr);
     ~Harness();
 
     frame::CountingFrame& frame() const;

@@ -5,8 +5,13 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace tovrin::test {
 
@@ -130,6 +135,52 @@ qint64 PulseServer::firstLoudAfter(qint64 sinceNs, int threshold) {
                 if (std::abs(int(s)) > threshold)
                     return c.arrivedNs;
     return -1;
+}
+
+SilentSocket::SilentSocket(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    listening_ = fd_ >= 0 &&
+                 ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 ::listen(fd_, 4) == 0;
+}
+
+SilentSocket::~SilentSocket() {
+    for (int fd : accepted_)
+        ::close(fd);
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool SilentSocket::accept(int ms) {
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, ms) != 1)
+        return false;
+    accepted_.push_back(::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC));
+    return accepted_.back() >= 0;
+}
+
+double msToEnd(const QString& program, const QString& address, const QString& configHome,
+               const std::function<void()>& ready) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PULSE_SERVER"), address);
+    p.setProcessEnvironment(env);
+    p.start(program, {});
+    if (!p.waitForStarted(10000))
+        return -1;
+    ready();
+    QElapsedTimer closing;
+    closing.start();
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    if (!p.waitForFinished(20000))
+        p.kill();
+    const double ms = closing.nsecsElapsed() / 1e6;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? ms : -1;
 }
 
 } // namespace tovrin::test

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 namespace tovrin::test {
@@ -49,5 +50,26 @@ private:
     std::vector<Chunk> chunks_;
     QString socket_;
 };
+
+// A sound server's socket that accepts connections and never answers.
+class SilentSocket {
+public:
+    explicit SilentSocket(const QString& path);
+    ~SilentSocket();
+    bool listening() const { return listening_; }
+    // Waits up to `ms` for a client and keeps its connection open.
+    bool accept(int ms);
+
+private:
+    int fd_ = -1;
+    bool listening_ = false;
+    std::vector<int> accepted_;
+};
+
+// Runs the program at `program` with PULSE_SERVER at `address`, closes it
+// with SIGTERM once `ready` returns, and gives the milliseconds from the
+// signal to its end; -1 when it did not end in order.
+double msToEnd(const QString& program, const QString& address, const QString& configHome,
+               const std::function<void()>& ready);
 
 } // namespace tovrin::test

@@ -1,0 +1,197 @@
+#include "sound/serverplayer.h"
+
+#include <dlfcn.h>
+
+namespace tovrin::sound {
+
+using Clock = std::chrono::steady_clock;
+
+int ClickPacing::ask(Time now, std::string path) {
+    int dropped = 0;
+    if (now - lastAsk_ >= rules_.gap) {
+        dropped = dropAll();
+        fresh_ = true;
+    }
+    lastAsk_ = now;
+    if (waiting_.size() >= rules_.maxPending)
+        return dropped + 1;
+    waiting_.push_back(std::move(path));
+    return dropped;
+}
+
+ClickPacing::Time ClickPacing::startAt(Time now) {
+    while (!voiceEnds_.empty() && voiceEnds_.front() <= now)
+        voiceEnds_.pop_front();
+    Time at = fresh_ ? now : std::max(now, lastStart_ + rules_.gap);
+    if (static_cast<int>(voiceEnds_.size()) >= rules_.maxVoices)
+        at = std::max(at, voiceEnds_.front());
+    return at;
+}
+
+void ClickPacing::start(Time now, double seconds) {
+    waiting_.pop_front();
+    fresh_ = false;
+    lastStart_ = now;
+    voiceEnds_.push_back(
+        now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+namespace {
+
+// A name for a clip in the server's cache, from its content: a changed file
+// is stored anew, never played stale.
+std::string sampleName(const Clip& clip) {
+    const std::string_view bytes(reinterpret_cast<const char*>(clip.samples.data()),
+                                 clip.samples.size() * sizeof(std::int16_t));
+    return "tovrin-click-" + std::to_string(clip.rate) + "-" + std::to_string(clip.channels) + "-" +
+           std::to_string(std::hash<std::string_view>{}(bytes));
+}
+
+} // namespace
+
+ServerFactory pulseModule(const std::string& folder) {
+    return [folder]() -> std::unique_ptr<SoundServer> {
+        // Loaded once and kept to the end: the connections' code lives in it.
+        void* module = dlopen((folder + "/libtovrin-pulse.so").c_str(), RTLD_LAZY | RTLD_LOCAL);
+        auto* make =
+            module ? reinterpret_cast<SoundServer* (*)()>(dlsym(module, "tovrin_sound_server"))
+                   : nullptr;
+        return std::unique_ptr<SoundServer>(make ? make() : nullptr);
+    };
+}
+
+ServerPlayer::ServerPlayer(ServerFactory factory, PlayerRules rules)
+    : factory_(std::move(factory)), rules_(rules), pacing_(rules) {}
+
+ServerPlayer::~ServerPlayer() {
+    std::shared_ptr<SoundServer> server;
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        server = server_;
+    }
+    // Outside the lock: the server's answers take it on the server's thread.
+    if (server)
+        server->interrupt();
+    server.reset();
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void ServerPlayer::play(const QString& path) {
+    std::lock_guard lock(mutex_);
+    stats_.dropped += pacing_.ask(Clock::now(), path.toStdString());
+    wakeWorker();
+}
+
+void ServerPlayer::prepare(const QString& path) {
+    std::lock_guard lock(mutex_);
+    prepare_ = path.toStdString();
+    wakeWorker();
+}
+
+// With the mutex held.
+void ServerPlayer::wakeWorker() {
+    busy_ = true;
+    if (!worker_.joinable())
+        worker_ = std::thread(&ServerPlayer::run, this);
+    wake_.notify_one();
+}
+
+ServerPlayer::Stats ServerPlayer::stats() const {
+    std::lock_guard lock(mutex_);
+    return stats_;
+}
+
+bool ServerPlayer::waitIdle(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, limit, [this] { return !busy_ && outstanding_ == 0; });
+}
+
+// Connects when there is no connection, then stores the file's click unless
+// the same sound is stored already. Runs on the worker without the mutex.
+bool ServerPlayer::ready(const std::string& path) {
+    if (!server_ || !server_->connected()) {
+        const auto now = Clock::now();
+        if (tried_ && now - lastTry_ < rules_.retry)
+            return false;
+        tried_ = true;
+        lastTry_ = now;
+        name_.clear();
+        std::shared_ptr<SoundServer> old = factory_(); // the old one ends outside the lock
+        {
+            std::lock_guard lock(mutex_);
+            if (stop_)
+                return false;
+            std::swap(server_, old);
+        }
+        const bool up = server_ && server_->connect();
+        std::lock_guard lock(mutex_);
+        stats_.connected = up;
+        if (!up)
+            return false;
+    }
+    const std::optional<Clip> clip = server_->load(path);
+    if (!clip)
+        return false;
+    const std::string name = sampleName(*clip);
+    if (name == name_)
+        return true;
+    if (!name_.empty())
+        server_->remove(name_);
+    name_.clear();
+    if (!server_->upload(name, *clip))
+        return false;
+    name_ = name;
+    seconds_ = clip->seconds();
+    return true;
+}
+
+void ServerPlayer::run() {
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        if (!pacing_.waiting() && prepare_.empty()) {
+            busy_ = false;
+            idle_.notify_all();
+            wake_.wait(lock, [this] { return stop_ || pacing_.waiting() || !prepare_.empty(); });
+            continue;
+        }
+        if (pacing_.waiting()) {
+            const auto at = pacing_.startAt(Clock::now());
+            if (at > Clock::now()) {
+                wake_.wait_until(lock, at); // a new click or the end may come first
+                continue;
+            }
+        }
+        const std::string path = pacing_.waiting() ? pacing_.next() : prepare_;
+        prepare_.clear();
+        lock.unlock();
+        const bool ok = ready(path);
+        lock.lock();
+        if (stop_ || !pacing_.waiting() || pacing_.next() != path)
+            continue; // prepared only, or the clicks changed meanwhile
+        if (!ok) {
+            stats_.dropped += pacing_.dropAll();
+            continue;
+        }
+        pacing_.start(Clock::now(), seconds_);
+        ++outstanding_;
+        lock.unlock();
+        server_->play(name_, [this](bool played) {
+            std::lock_guard guard(mutex_);
+            (played ? stats_.played : stats_.dropped) += 1;
+            stats_.lastPlayed = played ? Clock::now() : stats_.lastPlayed;
+            --outstanding_;
+            idle_.notify_all();
+        });
+        lock.lock();
+    }
+    lock.unlock();
+    // The end: no one else reaches the server now.
+    if (!name_.empty() && server_->connected())
+        server_->remove(name_);
+    server_.reset();
+}
+
+} // namespace tovrin::sound

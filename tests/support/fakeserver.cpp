@@ -1,0 +1,123 @@
+#include "support/fakeserver.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace tovrin::test {
+
+namespace {
+
+class FakeServer final : public sound::SoundServer {
+public:
+    FakeServer(FakeServers& world, bool connects) : w_(world), connects_(connects) {}
+
+    std::optional<sound::Clip> load(const std::string&) override {
+        std::lock_guard lock(w_.mutex);
+        if (!w_.fileReadable)
+            return std::nullopt;
+        const auto frames = static_cast<std::size_t>(w_.clipSeconds * 8000);
+        return sound::Clip{8000, 1,
+                           std::vector<std::int16_t>(frames, std::int16_t(100 + w_.version))};
+    }
+    bool connect() override {
+        if (!hang("connect"))
+            return false;
+        std::lock_guard lock(w_.mutex);
+        w_.log.push_back(connects_ ? "connect" : "connect failed");
+        up_ = connects_;
+        return connects_;
+    }
+    bool connected() override {
+        std::lock_guard lock(w_.mutex);
+        return up_;
+    }
+    bool upload(const std::string& name, const sound::Clip&) override {
+        if (!hang("upload"))
+            return false;
+        std::unique_lock lock(w_.mutex);
+        if (w_.holdUpload) {
+            w_.in = "upload";
+            w_.changed.notify_all();
+            w_.changed.wait(lock, [this] { return w_.released; });
+        }
+        w_.log.push_back("upload " + number(name));
+        return true;
+    }
+    void play(const std::string& name, std::function<void(bool)> done) override {
+        bool ok;
+        {
+            std::lock_guard lock(w_.mutex);
+            ok = up_ && !w_.playsFail;
+            w_.log.push_back((ok ? "play " : "play failed ") + number(name));
+            if (ok && ++plays_ == w_.playsPerConnection)
+                up_ = false; // the server goes away after this one
+        }
+        done(ok);
+    }
+    void remove(const std::string& name) override {
+        std::lock_guard lock(w_.mutex);
+        w_.log.push_back("remove " + number(name));
+    }
+    void interrupt() override {
+        std::lock_guard lock(w_.mutex);
+        interrupted_ = true;
+        w_.changed.notify_all();
+    }
+
+private:
+    // Hangs in `what` when the script says so, until interrupted or, at the
+    // latest, after 20 s. Returns false when it hung.
+    bool hang(const std::string& what) {
+        std::unique_lock lock(w_.mutex);
+        if (w_.hangIn != what)
+            return !interrupted_;
+        w_.in = what;
+        w_.changed.notify_all();
+        const bool woken =
+            w_.changed.wait_for(lock, std::chrono::seconds(20), [this] { return interrupted_; });
+        w_.log.push_back((woken ? "interrupted " : "timed out ") + what);
+        return false;
+    }
+    std::string number(const std::string& name) {
+        auto it = std::find(w_.names.begin(), w_.names.end(), name);
+        if (it == w_.names.end())
+            it = w_.names.insert(it, name);
+        return std::to_string(it - w_.names.begin() + 1);
+    }
+
+    FakeServers& w_;
+    const bool connects_;
+    bool up_ = false, interrupted_ = false;
+    int plays_ = 0;
+};
+
+} // namespace
+
+sound::ServerFactory FakeServers::factory() {
+    return [this]() -> std::unique_ptr<sound::SoundServer> {
+        std::lock_guard lock(mutex);
+        const std::size_t n = made++;
+        return std::make_unique<FakeServer>(*this, n < connects.size() ? connects[n] : true);
+    };
+}
+
+void FakeServers::waitUntilIn(const std::string& what) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return in == what; });
+}
+
+void FakeServers::release() {
+    std::lock_guard lock(mutex);
+    released = true;
+    changed.notify_all();
+}
+
+std::string FakeServers::joined() {
+    std::lock_guard lock(mutex);
+    std::string out;
+    for (const std::string& e : log)
+        out += (out.empty() ? "" : ", ") + e;
+    return out;
+}
+
+} // namespace tovrin::test

@@ -1,0 +1,45 @@
+#pragma once
+// A scripted sound server for the click player: it records what the player
+// asks of it, and can refuse, fail, lose its connection, or hang in connect
+// or upload until the player interrupts it.
+
+#include "sound/soundserver.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tovrin::test {
+
+struct FakeServers {
+    // The script.
+    std::vector<bool> connects;  // one per connection tried; missing: true
+    int playsPerConnection = -1; // then the server goes away; -1: never
+    bool fileReadable = true;
+    bool playsFail = false;
+    std::string hangIn;      // "connect" or "upload": waits for interrupt()
+    bool holdUpload = false; // upload waits until release()
+    double clipSeconds = 0.01;
+
+    // What happened, in order: "connect", "connect failed", "upload 1",
+    // "play 1", "remove 1", "interrupted connect"... Samples are numbered in
+    // the order first stored.
+    std::vector<std::string> log;
+    int version = 0; // the click file's content; changing it changes the sound
+
+    sound::ServerFactory factory();
+    // Waits until a connection is in `what` ("connect", "upload").
+    void waitUntilIn(const std::string& what);
+    void release();
+    std::string joined();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::string in;
+    bool released = false;
+    std::vector<std::string> names;
+    std::size_t made = 0;
+};
+
+} // namespace tovrin::test
