@@ -8,6 +8,7 @@
 #include "support/fakes.h"
 #include "support/rodtables.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,6 +204,37 @@ private slots:
         const QImage face = h.window->cmdReset().grab().toImage();
         QCOMPARE(face.pixelColor(20, face.height() / 2), QColor(192, 255, 255));
         QCOMPARE(face.pixelColor(face.width() - 20, 6), QColor(192, 255, 255));
+    }
+
+    // The decimal-places list shows its own colour flat, closed and open,
+    // with or without the focus: no shaded field, no menu-grey drop-down.
+    void decimalPlacesListShowsItsColour() {
+        test::Harness h;
+        QComboBox& list = h.window->markers().cmbDP();
+        const QColor green(192, 255, 192);
+        for (bool focused : {false, true}) {
+            if (focused) {
+                list.setFocus();
+                QVERIFY(list.hasFocus());
+            }
+            const QImage field = list.grab().toImage();
+            for (int y = 2; y < field.height() - 2; ++y)
+                QCOMPARE(field.pixelColor(3, y), green);
+        }
+        for (int open = 0; open < 2; ++open) { // the colour holds when opened again
+            list.showPopup();
+            QAbstractItemView* view = list.view();
+            QTRY_VERIFY(view->isVisible());
+            const QImage popup = view->window()->grab().toImage();
+            const QPoint inView = view->mapTo(view->window(), QPoint(view->width() - 4, 0));
+            const int selected = view->visualRect(view->currentIndex()).center().y();
+            for (int row = 0; row < list.count(); ++row) {
+                const int y = view->visualRect(view->model()->index(row, 0)).center().y();
+                if (y != selected && y > 0 && y < view->height())
+                    QCOMPARE(popup.pixelColor(inView.x(), inView.y() + y), green);
+            }
+            list.hidePopup();
+        }
     }
 
     // Tab walks the five input controls in their order and wraps; Shift+Tab

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "common/twips.h"
 #include "entry/presetentry.h"
+#include "frame/beadaccess.h"
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
 #include "markers/markers.h"
@@ -41,6 +42,9 @@ frmTovrin::frmTovrin(Services services)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
+    // Before anything asks for the window's accessible interface: a screen
+    // reader sees a frame with the controls in it.
+    frame::installFormAccessibility(staticMetaObject);
     setObjectName(QStringLiteral("frmTovrin"));
     setWindowTitle(QStringLiteral("Tovrin"));
     setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/tovrin/tovrin.png")))));
@@ -95,12 +99,14 @@ void frmTovrin::buildControls() {
     Label2_ = new QLabel(this);
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label2_->setGeometry(twipsRect(105, 210, 855, 570));
-    Label2_->setAutoFillBackground(true); // opaque, in the window's colour
+    Label2_->setAutoFillBackground(true);     // opaque, in the window's colour
+    frame::keepOutOfAccessibleTree(*Label2_); // a cover with nothing to read
 
     // Only the five input controls take the focus, in this order.
     QLineEdit& txtPre = entry_->txtPre();
     QPushButton& cmdPre = entry_->cmdPre();
     QComboBox& cmbDP = markers_->cmbDP();
+    Label1_->setBuddy(&cmbDP); // a screen reader reads the list as "Dec Places"
     for (QWidget* w : {static_cast<QWidget*>(&txtPre), static_cast<QWidget*>(&cmdPre),
                        static_cast<QWidget*>(cmdReset_), static_cast<QWidget*>(&cmbDP),
                        static_cast<QWidget*>(chkSound_)})

@@ -188,6 +188,7 @@ PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::Pl
     txtPre_->setAlignment(Qt::AlignCenter);
     txtPre_->setMaxLength(kFieldMaxLength);
     txtPre_->setToolTip(QStringLiteral(" Preset Value "));
+    txtPre_->setAccessibleName(QStringLiteral("Preset value")); // the tooltip stays its description
     txtPre_->setFont(layoutFont("Arial", 12));
     QPalette pal = txtPre_->palette();
     pal.setColor(QPalette::Base, kFieldColor);

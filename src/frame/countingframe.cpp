@@ -68,8 +68,12 @@ CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
         rows_[r] = new BeadRow(layout, art_, &form);
         connect(rows_[r], &BeadRow::Click, this, handlers[r]);
     }
-    for (int rod = 0; rod < kRodCount; ++rod)
-        lblO_[static_cast<std::size_t>(rod)] = makeDigitBox(rod, form);
+    for (int rod = 0; rod < kRodCount; ++rod) {
+        QLabel* box = makeDigitBox(rod, form);
+        lblO_[static_cast<std::size_t>(rod)] = box;
+        for (BeadRow* r : rows_)
+            (*r)(rod).setDigitBox(*box);
+    }
 }
 
 BeadPicture& CountingFrame::bead(Row r, int rod) const {
@@ -92,6 +96,7 @@ RodTops CountingFrame::readTops(int rod) const {
 void CountingFrame::ShowRodDigit(std::int16_t rod) {
     const std::int16_t digit = readDigit(readTops(rod), rest_);
     lblO(rod).setText(QString::number(digit));
+    announceRod(rod);
     emit rodChanged(rod);
 }
 
@@ -101,15 +106,28 @@ void CountingFrame::SetRodDigit(std::int16_t rod, std::int16_t digit) {
     for (Row r : {Row::img5, Row::img1, Row::img2, Row::img3, Row::img4})
         bead(r, rod).setTop(tops[static_cast<std::size_t>(r)]);
     lblO(rod).setText(QString::number(digit));
+    announceRod(rod);
     emit rodChanged(rod);
 }
 
 void CountingFrame::ResetRods() {
     for (int rod = 0; rod < kRodCount; ++rod) {
-        for (Row r : {Row::img1, Row::img2, Row::img3, Row::img4, Row::img5})
+        bool moved = false;
+        for (Row r : {Row::img1, Row::img2, Row::img3, Row::img4, Row::img5}) {
+            moved = moved || bead(r, rod).counts();
             bead(r, rod).setTop(rest_.rest(r));
+        }
+        const bool showed = lblO(rod).text() != QStringLiteral("0");
         lblO(rod).setText(QStringLiteral("0"));
+        if (moved || showed)
+            announceRod(rod);
     }
+}
+
+// Every bead of the rod says what the rod reads, so all five have changed.
+void CountingFrame::announceRod(int rod) {
+    for (BeadRow* r : rows_)
+        announceBead((*r)(rod));
 }
 
 void CountingFrame::ShowZeros() {

@@ -60,6 +60,8 @@ private:
     void img5_Click(int index);
     void beadClick(Row row, int rod);
     RodTops readTops(int rod) const;
+    // Tells a listening screen reader what the rod's beads now say.
+    void announceRod(int rod);
 
     BeadArt art_;
     RestTops rest_;

@@ -2,6 +2,7 @@
 
 #include "common/pictures.h"
 #include "common/twips.h"
+#include "frame/beadaccess.h"
 #include "frame/geometry.h"
 
 #include <QMouseEvent>
@@ -41,6 +42,10 @@ void BeadPicture::press() {
     row_.raiseClick(index_);
 }
 
+QString BeadPicture::spokenName() const {
+    return QStringLiteral("Rod %1, %2").arg(index_ + 1).arg(QLatin1String(row_.spokenName()));
+}
+
 void BeadPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, art_.forRatio(devicePixelRatioF()));
@@ -65,7 +70,7 @@ void BeadPicture::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 BeadRow::BeadRow(const BeadRowLayout& layout, BeadArt& art, QWidget* form)
-    : QObject(form), restTop_(layout.top) {
+    : QObject(form), restTop_(layout.top), spokenName_(layout.spokenName) {
     const QString name = QString::fromLatin1(layout.name);
     setObjectName(name);
     for (int rod = 0; rod < kRodCount; ++rod) {
@@ -74,8 +79,6 @@ BeadRow::BeadRow(const BeadRowLayout& layout, BeadArt& art, QWidget* form)
         bead->setObjectName(name);
         bead->setProperty("Index", rod);
         bead->setToolTip(QString::fromLatin1(layout.toolTip));
-        bead->setAccessibleName(
-            QStringLiteral("Rod %1, %2").arg(rod + 1).arg(QString::fromLatin1(layout.spokenName)));
         beads_[static_cast<std::size_t>(rod)] = bead;
     }
 }
@@ -84,6 +87,7 @@ LineShape::LineShape(const Layout& layout, QWidget* parent)
     : QWidget(parent), width_(layout.width), color_(layout.color) {
     setObjectName(QString::fromLatin1(layout.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    keepOutOfAccessibleTree(*this);
     const QPointF a(layout.x1 / double(kTwipsPerPixel), layout.y1 / double(kTwipsPerPixel));
     const QPointF b(layout.x2 / double(kTwipsPerPixel), layout.y2 / double(kTwipsPerPixel));
     const double half = width_ / 2.0;
@@ -105,6 +109,7 @@ void LineShape::paintEvent(QPaintEvent*) {
 FrameShape::FrameShape(const QRect& twips, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Shape1"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    keepOutOfAccessibleTree(*this);
     setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <array>
 
+class QLabel;
+
 namespace tovrin::frame {
 
 class BeadRow;
@@ -41,6 +43,11 @@ public:
     bool counts() const;
     // A click, as the mouse or a screen reader's press gives it.
     void press();
+    // "Rod 8, five-bead": rods counted from 1, as a user counts them.
+    QString spokenName() const;
+    // The digit box above the bead's rod, once the frame has made it.
+    const QLabel* digitBox() const { return digitBox_; }
+    void setDigitBox(const QLabel& box) { digitBox_ = &box; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +60,7 @@ private:
     int index_;
     float top_;
     BeadArt& art_;
+    const QLabel* digitBox_ = nullptr;
     bool pressed_ = false;
 };
 
@@ -65,6 +73,8 @@ public:
 
     // The rest position the row's beads are laid out at.
     int restTop() const { return restTop_; }
+    // What a screen reader calls the row's beads: "five-bead", ...
+    const char* spokenName() const { return spokenName_; }
     BeadPicture& operator()(int rod) const { return *beads_[static_cast<std::size_t>(rod)]; }
     void raiseClick(int index) { emit Click(index); }
 
@@ -73,6 +83,7 @@ signals:
 
 private:
     int restTop_ = 0;
+    const char* spokenName_;
     std::array<BeadPicture*, kRodCount> beads_{};
 };
 

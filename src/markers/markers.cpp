@@ -3,8 +3,11 @@
 #include "common/twips.h"
 #include "markers/placement.h"
 
-#include <QComboBox>
+#include <QAbstractItemView>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace tovrin::markers {
 
@@ -41,21 +44,59 @@ void MarkerLabel::setLeft(float left) {
     move(twipsToPixels(left_), y());
 }
 
+DecimalPlacesList::DecimalPlacesList(const QColor& background, QWidget* parent)
+    : QComboBox(parent), background_(background) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, background_);
+    pal.setColor(QPalette::Base, background_);
+    setPalette(pal);
+}
+
+// The field: flat in the list's colour inside the style's outline, the
+// focus shown by the outline in the highlight colour, then the style's
+// arrow and the current item.
+void DecimalPlacesList::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QColor outline = hasFocus() ? palette().color(QPalette::Highlight)
+                                      : palette().color(QPalette::Window).darker(140);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(outline);
+    painter.setBrush(background_);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter.restore();
+    QStyleOption arrow = opt;
+    arrow.rect = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+// The drop-down is made on first use and takes the menu colours; it gets
+// the list's colour each time it opens.
+void DecimalPlacesList::showPopup() {
+    QWidget* popup = view()->window();
+    QPalette pal = popup->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        pal.setColor(role, background_);
+    popup->setPalette(pal);
+    view()->setPalette(pal);
+    QComboBox::showPopup();
+}
+
 PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("markers"));
     lblDec_ = new MarkerLabel(kDecimalPoint, &form);
     for (std::size_t i = 0; i < kSeparators.size(); ++i)
         separators_[i] = new MarkerLabel(kSeparators[i], &form);
 
-    cmbDP_ = new QComboBox(&form);
+    cmbDP_ = new DecimalPlacesList(kListColor, &form);
     cmbDP_->setObjectName(QStringLiteral("cmbDP"));
     cmbDP_->setGeometry(twipsRect(735, 4680, 660, 315));
     cmbDP_->setEditable(false);
     cmbDP_->setFont(layoutFont("MS Sans Serif", 8.25));
-    QPalette pal = cmbDP_->palette();
-    pal.setColor(QPalette::Button, kListColor);
-    pal.setColor(QPalette::Base, kListColor);
-    cmbDP_->setPalette(pal);
     connect(cmbDP_, &QComboBox::currentIndexChanged, this, &PlaceMarkers::cmbDP_Click);
 }
 

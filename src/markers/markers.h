@@ -1,11 +1,10 @@
 #pragma once
 // The decimal-places list and the five place-value markers above the frame.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QObject>
 #include <array>
-
-class QComboBox;
 
 namespace tovrin::markers {
 
@@ -31,6 +30,23 @@ private:
     float left_;
 };
 
+// cmbDP: a select-only drop-down list whose field and drop-down both show
+// its own background colour, flat, where the desktop style would shade the
+// field like a button and draw the drop-down in the menu colour.
+class DecimalPlacesList final : public QComboBox {
+    Q_OBJECT
+public:
+    DecimalPlacesList(const QColor& background, QWidget* parent);
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor background_;
+};
+
 class PlaceMarkers final : public QObject {
     Q_OBJECT
 public:
@@ -51,7 +67,7 @@ public:
     void select(int places);
 
 private:
-    QComboBox* cmbDP_ = nullptr;
+    DecimalPlacesList* cmbDP_ = nullptr;
     MarkerLabel* lblDec_ = nullptr;
     std::array<MarkerLabel*, 4> separators_{};
 };
