@@ -8,7 +8,9 @@ std::int16_t decimalPointLeft(std::int16_t k) {
 }
 
 std::string decimalPlacesItem(int i) {
-    return " " + std::to_string(i);
+    std::string item(1, ' ');
+    item += std::to_string(i);
+    return item;
 }
 
 } // namespace tovrin::markers
