@@ -2,6 +2,7 @@
 
 #include "app/settingsstore.h"
 #include "app/storedindex.h"
+#include "app/windowframe.h"
 #include "common/facebutton.h"
 #include "common/text.h"
 #include "common/twips.h"
@@ -154,16 +155,21 @@ QPointF frmTovrin::centredOn(const QSizeF& screenTwips, const QSizeF& windowTwip
 }
 
 void frmTovrin::Form_Load() {
-    // 1. Centre the window on the whole screen (not the work area). The
-    // platform window is made first so that the outer size includes
-    // whatever frame the platform already knows of.
+    // 1. Centre the window on the whole screen (not the work area), title
+    // bar and border included. The platform window is made first and the
+    // window manager asked for the frame it will add, so that the window is
+    // in place from its first frame on.
     (void)winId();
+    const QMargins frame = frameBeforeShowing(*this, std::chrono::milliseconds(200));
     if (const QScreen* screen = this->screen()) {
         const QSizeF screenTwips = QSizeF(screen->geometry().size()) * kTwipsPerPixel;
-        const QSizeF windowTwips = QSizeF(frameGeometry().size()) * kTwipsPerPixel;
+        const QSizeF windowTwips = QSizeF(size().grownBy(frame)) * kTwipsPerPixel;
         centred_ = centredOn(screenTwips, windowTwips);
-        move(screen->geometry().topLeft() +
-             QPoint(twipsToPixels(centred_.x()), twipsToPixels(centred_.y())));
+        const QPoint outer = screen->geometry().topLeft() +
+                             QPoint(twipsToPixels(centred_.x()), twipsToPixels(centred_.y()));
+        // The inner area's place: the window manager keeps it there and
+        // draws the frame around it.
+        setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
     }
     // 2. Every digit box "0".
     frame_->ShowZeros();
@@ -207,6 +213,16 @@ void frmTovrin::Form_Unload() {
 void frmTovrin::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept(); // closing is never refused
+}
+
+void frmTovrin::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates forced = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (forced == Qt::WindowNoState)
+        return;
+    setWindowState(windowState() & ~forced);
 }
 
 } // namespace tovrin::app

@@ -63,6 +63,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window has one size: a maximised or full-screen state that the
+    // desktop forces on it is undone, and the window goes back where it was.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();

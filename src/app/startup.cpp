@@ -97,6 +97,9 @@ int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& show
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Tovrin"));
+    // The desktop entry's name: on Wayland it is the window's app id, by
+    // which docks find the launcher and the icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tovrin.Tovrin"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The layout names fonts that a Linux desktop rarely has; these stand in
     // for them with the same metrics where there is a metric twin.
