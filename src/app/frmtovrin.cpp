@@ -16,11 +16,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace tovrin::app {
 
@@ -143,6 +146,19 @@ void frmTovrin::stackControls() {
         w->raise();
 }
 
+void frmTovrin::centre(const QSize& outer, const QMargins& frame) {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QSizeF screenTwips = QSizeF(screen->geometry().size()) * kTwipsPerPixel;
+    centred_ = centredOn(screenTwips, QSizeF(outer) * kTwipsPerPixel);
+    const QPoint topLeft = screen->geometry().topLeft() +
+                           QPoint(twipsToPixels(centred_.x()), twipsToPixels(centred_.y()));
+    // The inner area's place: the window manager keeps it there and draws
+    // the frame around it.
+    setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), size()));
+}
+
 QPointF frmTovrin::centredOn(const QSizeF& screenTwips, const QSizeF& windowTwips) {
     // Worked out in single precision and kept as it is: a half twip stays,
     // and a screen smaller than the window gives a negative position.
@@ -161,16 +177,11 @@ void frmTovrin::Form_Load() {
     // in place from its first frame on.
     (void)winId();
     const QMargins frame = frameBeforeShowing(*this, std::chrono::milliseconds(200));
-    if (const QScreen* screen = this->screen()) {
-        const QSizeF screenTwips = QSizeF(screen->geometry().size()) * kTwipsPerPixel;
-        const QSizeF windowTwips = QSizeF(size().grownBy(frame)) * kTwipsPerPixel;
-        centred_ = centredOn(screenTwips, windowTwips);
-        const QPoint outer = screen->geometry().topLeft() +
-                             QPoint(twipsToPixels(centred_.x()), twipsToPixels(centred_.y()));
-        // The inner area's place: the window manager keeps it there and
-        // draws the frame around it.
-        setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
-    }
+    centre(size().grownBy(frame), frame);
+    // Without an answer (a window manager that is still starting, or one
+    // that does not answer), the window is centred again once its frame is
+    // known.
+    recentre_ = frame.isNull() && QGuiApplication::platformName() == QStringLiteral("xcb");
     // 2. Every digit box "0".
     frame_->ShowZeros();
     // 3. The rest positions, from the beads as they are laid out.
@@ -213,6 +224,20 @@ void frmTovrin::Form_Unload() {
 void frmTovrin::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept(); // closing is never refused
+}
+
+bool frmTovrin::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (recentre_ && isFrameChange(eventType, message)) {
+        // Once the toolkit has taken in the new frame.
+        QTimer::singleShot(0, this, [this] {
+            const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+            if (!recentre_ || frame.isNull())
+                return;
+            recentre_ = false;
+            centre(size().grownBy(frame), frame);
+        });
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void frmTovrin::changeEvent(QEvent* event) {

@@ -1,5 +1,6 @@
 #include "app/windowframe.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -90,6 +91,19 @@ std::optional<QMargins> askX11FrameExtents(QWidget& window, std::chrono::millise
 }
 
 } // namespace
+
+bool isFrameChange(const QByteArray& eventType, void* message) {
+    if (eventType != "xcb_generic_event_t" || message == nullptr)
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr)
+        return false;
+    static const xcb_atom_t extents = atomNamed(x11->connection(), "_NET_FRAME_EXTENTS");
+    return reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == extents;
+}
 
 QMargins frameBeforeShowing(QWidget& window, std::chrono::milliseconds wait) {
     if (const auto asked = askX11FrameExtents(window, wait))

@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <chrono>
 
+class QByteArray;
 class QWidget;
 
 namespace tovrin::app {
@@ -15,5 +16,9 @@ namespace tovrin::app {
 // at most `wait` for the answer; elsewhere, or without an answer, it gives
 // what the platform already knows of the frame (none before the first show).
 QMargins frameBeforeShowing(QWidget& window, std::chrono::milliseconds wait);
+
+// Whether a native event of the window tells that the window manager has
+// set or changed the window's frame (X11 only).
+bool isFrameChange(const QByteArray& eventType, void* message);
 
 } // namespace tovrin::app

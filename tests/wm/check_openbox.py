@@ -58,9 +58,11 @@ class Desktop:
                         XDG_RUNTIME_DIR=os.path.join(tmp, "runtime"))
         os.makedirs(self.env["XDG_CONFIG_HOME"])
         os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
+        self.barrier_count = 1
+
+    def start_openbox(self):
         self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        self.barrier_count = 1
         self.barrier()  # openbox is up and handling requests
 
     def run(self, *args):
@@ -157,13 +159,28 @@ def main():
         print("skipped: missing " + ", ".join(missing))
         return SKIP
 
+    # The window manager running before the program starts, as in a
+    # session, and starting after it, as when both start with the session.
+    for wm_first in (True, False):
+        print("openbox started " + ("before" if wm_first else "after") + " the program")
+        run(program, wm_first)
+    return 0
+
+
+def run(program, wm_first):
     with tempfile.TemporaryDirectory() as tmp:
         desktop = Desktop(tmp)
         app = None
         try:
+            if wm_first:
+                desktop.start_openbox()
             env = dict(desktop.env, QT_QPA_PLATFORM="xcb", PULSE_SERVER="unix:/nonexistent")
             env.pop("QT_SCALE_FACTOR", None)
             app = subprocess.Popen([program], env=env)
+            if not wm_first:
+                wait_for("the window shown without a window manager", lambda: "IsViewable"
+                         in desktop.run("xwininfo", "-name", "Tovrin"))
+                desktop.start_openbox()
 
             def managed():
                 for line in desktop.run("wmctrl", "-l").splitlines():
@@ -179,9 +196,15 @@ def main():
             # The class that the desktop entry names for docks.
             assert window.prop("WM_CLASS") == '"tovrin", "Tovrin"', window.prop("WM_CLASS")
 
-            # Placed as a whole before it was shown: the window manager was
-            # told the inner area's place, with the frame's room around it.
-            check_centred(window, "first frame")
+            # Placed as a whole: before it was shown, the window manager was
+            # told the inner area's place with the frame's room around it; a
+            # window manager that comes later has the window centred again.
+            if wm_first:
+                check_centred(window, "first frame")
+            else:
+                wait_for("the window centred in its frame",
+                         lambda: check_centred(window, "late", quiet=True) or True)
+                check_centred(window, "once framed")
 
             # Maximised or full screen by the window manager: the window
             # comes back to its one size, centred.
@@ -217,7 +240,6 @@ def main():
             if app and app.poll() is None:
                 app.kill()
             desktop.close()
-    return 0
 
 
 if __name__ == "__main__":
