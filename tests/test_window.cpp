@@ -412,6 +412,24 @@ private slots:
         QVERIFY(qAbs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())) <= 1);
     }
 
+    // A maximised or full-screen state forced on the window is undone at
+    // once; the window keeps its size and place.
+    void forcedStatesAreUndone_data() {
+        QTest::addColumn<Qt::WindowState>("forced");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+    void forcedStatesAreUndone() {
+        QFETCH(Qt::WindowState, forced);
+        test::Harness h;
+        const QRect before = h.window->geometry();
+        h.window->setWindowState(forced);
+        QCOMPARE(h.window->windowState(), Qt::WindowNoState);
+        QCOMPARE(h.window->geometry(), before);
+        h.window->setWindowState(Qt::WindowMinimized); // minimising stays allowed
+        QCOMPARE(h.window->windowState(), Qt::WindowMinimized);
+    }
+
     void closingSavesAndEnds() {
         test::Harness h;
         QVERIFY(h.window->close());

@@ -1,6 +1,7 @@
 #include "app/frmtovrin.h"
 
 #include "app/settingsstore.h"
+#include "app/windowframe.h"
 #include "common/facebutton.h"
 #include "common/pictures.h"
 #include "common/text.h"
@@ -15,11 +16,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace tovrin::app {
 
@@ -144,6 +148,19 @@ void frmTovrin::stackControls() {
         w->raise();
 }
 
+void frmTovrin::centre(const QSize& outer, const QMargins& frame) {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QSizeF screenTwips = QSizeF(screen->geometry().size()) * kTwipsPerPixel;
+    centred_ = centredOn(screenTwips, QSizeF(outer) * kTwipsPerPixel);
+    const QPoint topLeft = screen->geometry().topLeft() +
+                           QPoint(twipsToPixels(centred_.x()), twipsToPixels(centred_.y()));
+    // The inner area's place: the window manager keeps it there and draws
+    // the frame around it.
+    setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), size()));
+}
+
 QPointF frmTovrin::centredOn(const QSizeF& screenTwips, const QSizeF& windowTwips) {
     // Worked out in single precision and kept as it is: a half twip stays,
     // and a screen smaller than the window gives a negative position.
@@ -156,17 +173,17 @@ QPointF frmTovrin::centredOn(const QSizeF& screenTwips, const QSizeF& windowTwip
 }
 
 void frmTovrin::Form_Load() {
-    // 1. Centre the window on the whole screen (not the work area). The
-    // platform window is made first so that the outer size includes
-    // whatever frame the platform already knows of.
+    // 1. Centre the window on the whole screen (not the work area), title
+    // bar and border included. The platform window is made first and the
+    // window manager asked for the frame it will add, so that the window is
+    // in place from its first frame on.
     (void)winId();
-    if (const QScreen* screen = this->screen()) {
-        const QSizeF screenTwips = QSizeF(screen->geometry().size()) * kTwipsPerPixel;
-        const QSizeF windowTwips = QSizeF(frameGeometry().size()) * kTwipsPerPixel;
-        centred_ = centredOn(screenTwips, windowTwips);
-        move(screen->geometry().topLeft() +
-             QPoint(twipsToPixels(centred_.x()), twipsToPixels(centred_.y())));
-    }
+    const QMargins frame = frameBeforeShowing(*this, std::chrono::milliseconds(200));
+    centre(size().grownBy(frame), frame);
+    // Without an answer (a window manager that is still starting, or one
+    // that does not answer), the window is centred again once its frame is
+    // known.
+    recentre_ = frame.isNull() && QGuiApplication::platformName() == QStringLiteral("xcb");
     // 2. Every digit box "0".
     frame_->ShowZeros();
     // 3. The rest positions, from the beads as they are laid out.
@@ -204,6 +221,30 @@ void frmTovrin::Form_Unload() {
 void frmTovrin::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept(); // closing is never refused
+}
+
+bool frmTovrin::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (recentre_ && isFrameChange(eventType, message)) {
+        // Once the toolkit has taken in the new frame.
+        QTimer::singleShot(0, this, [this] {
+            const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+            if (!recentre_ || frame.isNull())
+                return;
+            recentre_ = false;
+            centre(size().grownBy(frame), frame);
+        });
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void frmTovrin::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates forced = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (forced == Qt::WindowNoState)
+        return;
+    setWindowState(windowState() & ~forced);
 }
 
 } // namespace tovrin::app

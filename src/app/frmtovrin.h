@@ -63,11 +63,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window has one size: a maximised or full-screen state that the
+    // desktop forces on it is undone, and the window goes back where it was.
+    void changeEvent(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void buildControls();
     void stackControls();
     void Form_Load();
+    // Centres the window, `outer` pixels with `frame` around the inner area.
+    void centre(const QSize& outer, const QMargins& frame);
     void Form_Unload();
 
     Services services_;
@@ -80,6 +86,7 @@ private:
     QPushButton* cmdReset_ = nullptr;
     QCheckBox* chkSound_ = nullptr;
     QPointF centred_;
+    bool recentre_ = false;
     bool unloaded_ = false;
 };
 

@@ -114,6 +114,9 @@ std::unique_ptr<frmTovrin> buildWindow(Services services) {
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Tovrin"));
+    // The desktop entry's name: on Wayland it is the window's app id, by
+    // which docks find the launcher and the icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tovrin.Tovrin"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The layout names fonts that a Linux desktop rarely has; these stand in
     // for them with the same metrics where there is a metric twin.
