@@ -43,16 +43,16 @@ class Desktop:
     def __init__(self, tmp):
         self.tmp = tmp
         self.procs = []
-        read_fd, write_fd = os.pipe()
-        self.procs.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", "96", "-nolisten", "tcp"],
-            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        if not number:
-            raise AssertionError("Xvfb gave no display")
+        # A private X server on a free display, once it takes clients.
+        self.xvfb_script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                        "support", "xvfb")
+        started = subprocess.run(
+            [self.xvfb_script, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", "96"],
+            capture_output=True, text=True)
+        if started.returncode != 0:
+            raise AssertionError("Xvfb did not start: " + started.stderr)
+        number, pid = started.stdout.split()
+        self.xvfb = int(pid)
         self.env = dict(os.environ, DISPLAY=":" + number, HOME=tmp,
                         XDG_CONFIG_HOME=os.path.join(tmp, "config"),
                         XDG_RUNTIME_DIR=os.path.join(tmp, "runtime"))
@@ -62,7 +62,8 @@ class Desktop:
 
     def start_openbox(self):
         self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                                           stdout=subprocess.DEVNULL,
+                                           stderr=open(os.path.join(self.tmp, "openbox.log"), "w")))
         self.barrier()  # openbox is up and handling requests
 
     def run(self, *args):
@@ -98,6 +99,7 @@ class Desktop:
                     p.wait(5)
                 except subprocess.TimeoutExpired:
                     p.kill()
+        subprocess.run([self.xvfb_script, "stop", str(self.xvfb)])
 
 
 class Window:
@@ -236,6 +238,12 @@ def run(program, wm_first):
                 text = f.read()
             assert "[DP]\nIndex=3\n" in text and "[Sound]\nSnd=Y\n" in text, text
             print("closed through the window manager; settings saved:", text.split())
+        except AssertionError:
+            for log in ("openbox.log",):
+                path = os.path.join(tmp, log)
+                if os.path.exists(path):
+                    print(f"{log} on {desktop.env['DISPLAY']}:\n" + open(path).read())
+            raise
         finally:
             if app and app.poll() is None:
                 app.kill()
