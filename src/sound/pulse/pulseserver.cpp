@@ -34,8 +34,7 @@ public:
     bool connect() override {
         Locked lock(loop_);
         const auto settled = [this] {
-            const pa_context_state_t s = pa_context_get_state(context_);
-            return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
+            return ready() || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
         };
         return !interrupted_ &&
                pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0 &&
