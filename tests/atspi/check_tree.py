@@ -13,6 +13,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from a11ytree import find_app, walk  # noqa: E402
 

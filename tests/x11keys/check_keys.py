@@ -11,6 +11,7 @@ import time
 
 import pyatspi
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from a11ytree import find_app, walk  # noqa: E402
 
