@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     constexpr int kClicks = 3000;
     micros.reserve(kClicks);
     for (int i = 0; i < kClicks; ++i) {
-        auto& bead = h.frame().bead(rows[i % 5], (i * 7) % 15);
+        auto& bead = h.frame().bead(rows[i % 5], (i * 7) % frame::kRodCount);
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(&bead, Qt::LeftButton);

@@ -47,7 +47,7 @@ double handlerMicros(test::Harness& h, int clicks) {
     for (int i = 0; i < clicks; ++i) {
         QElapsedTimer t;
         t.start();
-        h.click(i % 2 ? Row::img4 : Row::img2, i % 15);
+        h.click(i % 2 ? Row::img4 : Row::img2, i % frame::kRodCount);
         us.push_back(t.nsecsElapsed() / 1000.0);
         if (i % 50 == 0)
             QApplication::processEvents();
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     std::vector<double> warmMs, warmServerMs;
     for (int i = 0; i < 25; ++i) {
         const auto t0 = Clock::now();
-        const double ms = clickToAudible(pulse, h, i % 15);
+        const double ms = clickToAudible(pulse, h, i % frame::kRodCount);
         ms < 0 ? ++missed : (warmMs.push_back(ms), 0);
         player.waitIdle(1s);
         warmServerMs.push_back(msBetween(t0, player.stats().lastPlayed));
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     // server starts it, and how many of that Preset's clicks still sounded.
     {
         std::vector<double> busyMs, afterMs;
-        int fewestPlayed = 15, fewestHeard = 15, mostCutShort = 0;
+        int fewestPlayed = frame::kRodCount, fewestHeard = frame::kRodCount, mostCutShort = 0;
         const QString numbers[] = {"123456789012345", "987654321098765", "555555555555555",
                                    "102030405060708", "999999999999999", "314159265358979",
                                    "271828182845904"};
@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
             h.click(Row::img1, 7);
             player.waitIdle(5s);
             afterMs.push_back(msBetween(clicked, player.stats().lastPlayed));
-            mostCutShort = std::max(mostCutShort, 15 - (player.stats().played - before - 1));
+            mostCutShort =
+                std::max(mostCutShort, frame::kRodCount - (player.stats().played - before - 1));
         }
         std::printf("preset15_ui_busy_median_ms %.2f\n", median(busyMs));
         std::printf("preset15_clicks_played_fewest %d\n", fewestPlayed);

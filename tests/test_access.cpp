@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(beads.size(), 75);
         QVERIFY(beads.contains("Rod 8, five-bead"));
         QVERIFY(beads.contains("Rod 15, fourth one-bead"));
-        QCOMPARE(digitBoxes, 15);
+        QCOMPARE(digitBoxes, frame::kRodCount);
     }
 
     // Each control a reader lands on says what it is for.

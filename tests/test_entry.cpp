@@ -1,6 +1,7 @@
 // Decimal places and separators, the preset field and the Preset command,
 // driven on the real window.
 
+#include "common/twips.h"
 #include "entry/messagebox.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
@@ -81,7 +82,8 @@ private slots:
         list.setCurrentIndex(k);
         QCOMPARE(describe(markersOf(h)), markers);
         // Where the window draws them: the left in whole pixels.
-        QCOMPARE(h.window->markers().separator(3).x(), qRound(markersOf(h).tl / 15.0));
+        QCOMPARE(h.window->markers().separator(3).x(),
+                 qRound(markersOf(h).tl / double(kTwipsPerPixel)));
     }
 
     // A user's choice through the list itself, by keyboard.
@@ -158,7 +160,7 @@ private slots:
         QCOMPARE(field.selectedText(), start);
         keys.simulate(&field);
         QCOMPARE(field.text(), text);
-        QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
+        QCOMPARE(h.digits(), QString(frame::kRodCount, QLatin1Char('0')));
     }
 
     // Every road a character takes into the field, with "5." in it and the
@@ -284,7 +286,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(field.text(), text);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-        QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
+        QCOMPARE(h.digits(), QString(frame::kRodCount, QLatin1Char('0')));
     }
 
     // Enter on a focused push button presses it, as Space does; elsewhere it
@@ -300,9 +302,9 @@ private slots:
         QTest::newRow("Preset, keypad Enter") << "cmdPre" << true << "000000000098712"
                                               << "12";
         QTest::newRow("Clear, Return")
-            << "cmdReset" << false << QString(15, QLatin1Char('0')) << "";
+            << "cmdReset" << false << QString(frame::kRodCount, QLatin1Char('0')) << "";
         QTest::newRow("Clear, keypad Enter")
-            << "cmdReset" << true << QString(15, QLatin1Char('0')) << "";
+            << "cmdReset" << true << QString(frame::kRodCount, QLatin1Char('0')) << "";
         QTest::newRow("Sound box") << "chkSound" << false << "000000000098765"
                                    << "12";
         QTest::newRow("decimal list") << "cmbDP" << false << "000000000098765"
@@ -409,7 +411,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &field);
         QApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), &h.window->entry().cmdPre());
-        QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
+        QCOMPARE(h.digits(), QString(frame::kRodCount, QLatin1Char('0')));
     }
 
     void enterRunsPreset_data() {
@@ -438,7 +440,7 @@ private slots:
         QTest::addColumn<int>("selection");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QString>("message");
-        const QString zeros(15, QLatin1Char('0'));
+        const QString zeros(frame::kRodCount, QLatin1Char('0'));
         QTest::newRow("123") << zeros << "123"
                              << "000000000000123" << 0 << 3 << "";
         QTest::newRow("3.14") << zeros << "3.14"
@@ -449,7 +451,7 @@ private slots:
                             << "000000000000007" << 0 << 1 << "";
         QTest::newRow("empty") << zeros << "" << zeros << 0 << 0 << "";
         QTest::newRow("point") << zeros << "." << zeros << 0 << 0 << "";
-        QTest::newRow("000123 on 9s") << QString(15, QLatin1Char('9')) << "000123"
+        QTest::newRow("000123 on 9s") << QString(frame::kRodCount, QLatin1Char('9')) << "000123"
                                       << "999999999000123" << 0 << 6 << "";
         QTest::newRow("same digits click again") << "000000000000123"
                                                  << "123"
@@ -513,7 +515,7 @@ private slots:
             QCOMPARE(describe(markersOf(h)), markers);
         }
         // Whatever was loaded reads back the same from the beads.
-        for (int rod = 0; rod < 15; ++rod) {
+        for (int rod = 0; rod < frame::kRodCount; ++rod) {
             h.frame().ShowRodDigit(static_cast<std::int16_t>(rod));
             QCOMPARE(h.frame().lblO(rod).text(), QString(after[rod]));
         }

@@ -6,6 +6,7 @@
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
 #include "markers/markers.h"
+#include "markers/placement.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -74,7 +75,8 @@ private slots:
                 QTest::mouseClick(&h.window->entry().cmdPre(), Qt::LeftButton);
                 what = QStringLiteral("preset \"%1\"").arg(text);
             } else if (kind < 98) {
-                const int k = std::uniform_int_distribution<int>(-1, 15)(rng);
+                const int k =
+                    std::uniform_int_distribution<int>(-1, markers::kMaxDecimalPlaces)(rng);
                 list.setCurrentIndex(k);
                 what = QStringLiteral("choose %1").arg(k);
             } else {
@@ -82,7 +84,7 @@ private slots:
                 what = QStringLiteral("clear");
             }
 
-            for (int rod = 0; rod < 15; ++rod) {
+            for (int rod = 0; rod < frame::kRodCount; ++rod) {
                 frame::RodTops tops{};
                 for (Row r : rows) {
                     const float top = frame.bead(r, rod).Top();

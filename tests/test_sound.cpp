@@ -25,6 +25,13 @@ using namespace tovrin;
 using frame::Row;
 using namespace std::chrono_literals;
 
+// Starts a private sound server, or skips the test where there can be none.
+#define START_PULSE_OR_SKIP(pulse)                                                                 \
+    do {                                                                                           \
+        if (const QString why = (pulse).start(); !why.isEmpty())                                   \
+            QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));             \
+    } while (false)
+
 using Action = std::function<void(test::Harness&)>;
 using Script = std::function<void(test::FakeServers&)>;
 using Drive = std::function<void(sound::ServerPlayer&, test::FakeServers&)>;
@@ -141,7 +148,7 @@ private slots:
         QTest::newRow("bead click") << Action([](test::Harness& h) { h.click(Row::img1, 9); }) << 1;
         QTest::newRow("Preset 123") << preset("123") << 3;
         QTest::newRow("Preset 000 on rods at 0") << preset("000") << 3;
-        QTest::newRow("Preset of 15") << preset("123456789012345") << 15;
+        QTest::newRow("Preset of 15") << preset("123456789012345") << frame::kRodCount;
         QTest::newRow("invalid Preset") << preset("1x") << 0;
         QTest::newRow("too large Preset") << preset("1234567890123456") << 0;
         QTest::newRow("Clear") << Action([](test::Harness& h) {
@@ -229,7 +236,7 @@ private slots:
         QTest::addColumn<QList<int>>("asks");
         QTest::addColumn<double>("clipSeconds");
         QTest::addColumn<QString>("starts");
-        const QList<int> fifteen(15, 0);
+        const QList<int> fifteen(frame::kRodCount, 0);
         QTest::newRow("one click starts at once") << QList<int>{0} << 0.01 << "0 | dropped 0";
         QTest::newRow("slow clicks each at once")
             << QList<int>{0, 100, 230} << 0.01 << "0 100 230 | dropped 0";
@@ -388,7 +395,7 @@ private slots:
         test::Harness h({}, true, &player);
         h.folder = programDir();
         for (int i = 0; i < 200; ++i)
-            h.click(Row::img1, i % 15);
+            h.click(Row::img1, i % frame::kRodCount);
         QVERIFY(player.waitIdle(10s));
         QCOMPARE(player.stats().played, 0);
         QVERIFY(!player.stats().connected);
@@ -401,9 +408,7 @@ private slots:
     // and nothing with Sound unchecked.
     void clickIsHeardAtSoundServer() {
         test::PulseServer pulse;
-        const QString why = pulse.start();
-        if (!why.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));
+        START_PULSE_OR_SKIP(pulse);
         QVERIFY2(pulse.startRecording(), "the sink's monitor delivered nothing");
 
         sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
@@ -431,9 +436,7 @@ private slots:
     // replaced file is stored anew, and the player takes it out as it ends.
     void cacheHoldsTheClickWhileThePlayerLives() {
         test::PulseServer pulse;
-        const QString why = pulse.start();
-        if (!why.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));
+        START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("click2.wav"));
         QVERIFY(QFile::copy(programDir() + QStringLiteral("/click2.wav"), path));
@@ -467,9 +470,7 @@ private slots:
         QFETCH(bool, server);
         test::PulseServer pulse;
         if (server) {
-            const QString why = pulse.start();
-            if (!why.isEmpty())
-                QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));
+            START_PULSE_OR_SKIP(pulse);
         } else {
             qputenv("PULSE_SERVER", "unix:/nonexistent/tovrin/native");
         }
@@ -482,7 +483,7 @@ private slots:
         QVERIFY(player.waitIdle(10s));
         const long before = test::rssKb();
         for (int i = 0; i < 10000; ++i) {
-            h.click(i % 2 ? Row::img2 : Row::img5, i % 15);
+            h.click(i % 2 ? Row::img2 : Row::img5, i % frame::kRodCount);
             if (i % 500 == 0)
                 QApplication::processEvents();
         }
@@ -515,9 +516,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, played);
         test::PulseServer pulse;
-        const QString why = pulse.start();
-        if (!why.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));
+        START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("click2.wav"));
         if (kind == QLatin1String("empty")) {
@@ -561,9 +560,7 @@ private slots:
             QVERIFY(hanging.listening());
             address = QStringLiteral("unix:") + dir.filePath(QStringLiteral("native"));
         } else if (server == QLatin1String("working")) {
-            const QString why = pulse.start();
-            if (!why.isEmpty())
-                QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));
+            START_PULSE_OR_SKIP(pulse);
             address = qEnvironmentVariable("PULSE_SERVER");
         }
         const double ms =

@@ -1,5 +1,6 @@
 // The window as laid out, its start-up, reading a rod and Clear.
 
+#include "common/twips.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
@@ -407,8 +408,9 @@ private slots:
         test::Harness h;
         const QRect screen = h.window->screen()->geometry();
         const QRect outer = h.window->frameGeometry();
-        QCOMPARE(h.window->centredTwips(), QPointF((screen.width() - outer.width()) * 15 / 2.0,
-                                                   (screen.height() - outer.height()) * 15 / 2.0));
+        QCOMPARE(h.window->centredTwips(),
+                 QPointF((screen.width() - outer.width()) * kTwipsPerPixel / 2.0,
+                         (screen.height() - outer.height()) * kTwipsPerPixel / 2.0));
         QVERIFY(qAbs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())) <= 1);
     }
 

@@ -1,34 +1,39 @@
 #pragma once
-// PlayClick: the click that ends every reading and every setting of a rod,
-// handed to a ClickPlayer.
+// The click after every move of a rod, handed to a ClickPlayer.
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QString>
 #include <functional>
 
-class QAbstractButton;
-
 namespace tovrin::sound {
 
-// Plays a sound file once. Never blocks and reports nothing back.
+// Plays a sound file once, without blocking.
 class ClickPlayer {
 public:
     virtual ~ClickPlayer() = default;
     virtual void play(const QString& path) = 0;
 };
 
-// The window's MMCtl. It lives as a child of the Sound box it reads, so it
-// never outlives it.
+// The window's MMCtl. A child of the Sound box, which it reads anew at each
+// click, as it asks `folder` anew for the program's folder.
 class ClickSound final : public QObject {
     Q_OBJECT
 public:
-    // `folder` gives the folder of the program's executable, asked anew at
-    // each click, as the Sound box is read anew.
-    ClickSound(QAbstractButton& soundBox, ClickPlayer& player, std::function<QString()> folder);
+    ClickSound(QAbstractButton& soundBox, ClickPlayer& player, std::function<QString()> folder)
+        : QObject(&soundBox), soundBox_(soundBox), player_(player), folder_(std::move(folder)) {
+        setObjectName(QStringLiteral("MMCtl"));
+    }
 
-    void PlayClick();
+    void PlayClick() {
+        if (soundBox_.isChecked())
+            player_.play(clickPath(folder_()));
+    }
 
-    static QString clickPath(const QString& folder);
+    // The folder is taken as it comes: a trailing separator stays doubled.
+    static QString clickPath(const QString& folder) {
+        return folder + QStringLiteral("/click2.wav");
+    }
 
 private:
     QAbstractButton& soundBox_;

@@ -38,8 +38,7 @@ void ClickPacing::start(Time now, double seconds) {
 
 namespace {
 
-// A name for a clip in the server's cache, from its content: a changed file
-// is stored anew, never played stale.
+// Named by content, a changed file is stored anew, never played stale.
 std::string sampleName(const Clip& clip) {
     const std::string_view bytes(reinterpret_cast<const char*>(clip.samples.data()),
                                  clip.samples.size() * sizeof(std::int16_t));
@@ -61,41 +60,32 @@ ServerFactory pulseModule(const std::string& folder) {
 }
 
 ServerPlayer::ServerPlayer(ServerFactory factory, PlayerRules rules)
-    : factory_(std::move(factory)), rules_(rules), pacing_(rules) {}
+    : factory_(std::move(factory)), rules_(rules), pacing_(rules),
+      lastTry_(Clock::now() - rules.retry), worker_(&ServerPlayer::run, this) {}
 
 ServerPlayer::~ServerPlayer() {
-    std::shared_ptr<SoundServer> server;
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-        server = server_;
-    }
-    // Outside the lock: the server's answers take it on the server's thread.
+    std::unique_lock lock(mutex_);
+    stop_ = true;
+    std::shared_ptr<SoundServer> server = server_;
+    lock.unlock(); // the server's answers take it on the server's thread
     if (server)
         server->interrupt();
     server.reset();
     wake_.notify_all();
-    if (worker_.joinable())
-        worker_.join();
+    worker_.join();
 }
 
 void ServerPlayer::play(const QString& path) {
     std::lock_guard lock(mutex_);
     stats_.dropped += pacing_.ask(Clock::now(), path.toStdString());
-    wakeWorker();
+    busy_ = true;
+    wake_.notify_one();
 }
 
 void ServerPlayer::prepare(const QString& path) {
     std::lock_guard lock(mutex_);
     prepare_ = path.toStdString();
-    wakeWorker();
-}
-
-// With the mutex held.
-void ServerPlayer::wakeWorker() {
     busy_ = true;
-    if (!worker_.joinable())
-        worker_ = std::thread(&ServerPlayer::run, this);
     wake_.notify_one();
 }
 
@@ -109,14 +99,13 @@ bool ServerPlayer::waitIdle(std::chrono::milliseconds limit) {
     return idle_.wait_for(lock, limit, [this] { return !busy_ && outstanding_ == 0; });
 }
 
-// Connects when there is no connection, then stores the file's click unless
-// the same sound is stored already. Runs on the worker without the mutex.
+// On the worker, without the mutex: connects when there is no connection,
+// then stores the file's click unless that sound is stored already.
 bool ServerPlayer::ready(const std::string& path) {
     if (!server_ || !server_->connected()) {
         const auto now = Clock::now();
-        if (tried_ && now - lastTry_ < rules_.retry)
+        if (now - lastTry_ < rules_.retry)
             return false;
-        tried_ = true;
         lastTry_ = now;
         name_.clear();
         std::shared_ptr<SoundServer> old = factory_(); // the old one ends outside the lock
@@ -140,12 +129,9 @@ bool ServerPlayer::ready(const std::string& path) {
         return true;
     if (!name_.empty())
         server_->remove(name_);
-    name_.clear();
-    if (!server_->upload(name, *clip))
-        return false;
-    name_ = name;
+    name_ = server_->upload(name, *clip) ? name : std::string();
     seconds_ = clip->seconds();
-    return true;
+    return !name_.empty();
 }
 
 void ServerPlayer::run() {
@@ -154,7 +140,7 @@ void ServerPlayer::run() {
         if (!pacing_.waiting() && prepare_.empty()) {
             busy_ = false;
             idle_.notify_all();
-            wake_.wait(lock, [this] { return stop_ || pacing_.waiting() || !prepare_.empty(); });
+            wake_.wait(lock);
             continue;
         }
         if (pacing_.waiting()) {

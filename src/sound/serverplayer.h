@@ -16,11 +16,11 @@
 
 namespace tovrin::sound {
 
-// When clicks start, on a clock the caller gives:
+// When clicks start:
 // - clicks asked for less than `gap` after the one before form a burst (a
-//   Preset's run of clicks); they start at least `gap` apart, and at most
-//   maxPending wait, later ones are dropped;
-// - a click asked for after a pause starts at once, and drops what still
+//   Preset's run of clicks); they start at least `gap` apart, at most
+//   maxPending wait and later ones are dropped;
+// - a click asked for after a pause starts at once and drops what still
 //   waits of the burst before, so a burst never delays a later click;
 // - at most maxVoices sound at once; a click waits for a free voice.
 struct PlayerRules {
@@ -30,17 +30,16 @@ struct PlayerRules {
     std::chrono::milliseconds retry{3000}; // between tries to connect
 };
 
+// The rules above, on a clock the caller gives.
 class ClickPacing {
 public:
     using Time = std::chrono::steady_clock::time_point;
     explicit ClickPacing(PlayerRules rules) : rules_(rules) {}
 
-    // Returns how many clicks this drops.
-    int ask(Time now, std::string path);
+    int ask(Time now, std::string path); // how many clicks this drops
     bool waiting() const { return !waiting_.empty(); }
     const std::string& next() const { return waiting_.front(); }
-    // When the next waiting click may start; `now` or later.
-    Time startAt(Time now);
+    Time startAt(Time now); // when next() may start: `now` or later
     void start(Time now, double seconds);
     int dropAll() { return static_cast<int>(std::exchange(waiting_, {}).size()); }
 
@@ -56,49 +55,43 @@ class ServerPlayer final : public ClickPlayer {
 public:
     struct Stats {
         int played = 0;  // clicks the server reported played
-        int dropped = 0; // clicks asked for and never started
+        int dropped = 0; // clicks asked for and never played
         bool connected = false;
-        std::chrono::steady_clock::time_point lastPlayed{}; // the server's latest answer
+        ClickPacing::Time lastPlayed{}; // when the server last reported one
     };
 
     explicit ServerPlayer(ServerFactory factory, PlayerRules rules = {});
     // Ends any wait for the server at once, takes the click out of the
     // server's cache and stops the worker.
     ~ServerPlayer() override;
-    ServerPlayer(const ServerPlayer&) = delete;
-    ServerPlayer& operator=(const ServerPlayer&) = delete;
 
     void play(const QString& path) override;
-    // Connects and stores the click ahead of the first play.
-    void prepare(const QString& path);
+    void prepare(const QString& path); // connects and stores the click ahead
     Stats stats() const;
-    // Waits until every click asked for is played or dropped and the server
-    // has answered every play; for tests and benches.
+    // Until every click is played or dropped and every play answered.
     bool waitIdle(std::chrono::milliseconds limit);
 
 private:
-    void wakeWorker();
     void run();
     bool ready(const std::string& path);
 
     const ServerFactory factory_;
     const PlayerRules rules_;
-
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
     ClickPacing pacing_;
     std::string prepare_;
     bool busy_ = false, stop_ = false;
-    int outstanding_ = 0;
+    int outstanding_ = 0; // plays the server has not answered yet
     Stats stats_;
     std::shared_ptr<SoundServer> server_; // replaced under the mutex
-    std::thread worker_;
 
     // The worker's own.
-    std::chrono::steady_clock::time_point lastTry_{};
-    bool tried_ = false;
-    std::string name_; // the click stored now, "" for none
+    ClickPacing::Time lastTry_;
+    std::string name_; // the sample stored now, "" for none
     double seconds_ = 0;
+
+    std::thread worker_; // last: starts when the rest is ready
 };
 
 } // namespace tovrin::sound

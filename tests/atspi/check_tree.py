@@ -6,34 +6,18 @@ each named; nothing that only draws. Then presses beads, loads a number and
 clears, and expects each bead of the rod concerned to announce what the rod
 now reads."""
 import collections
+import os
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from a11ytree import find_app, walk  # noqa: E402
+
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
-
-
-def find_app(name, timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name.lower() == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def walk(node, out):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        out.append(child)
-        walk(child, out)
 
 
 def pump_until(done, timeout=5.0):

@@ -2,11 +2,16 @@
 // 0..15, and the plain reading of plain digit strings.
 
 #include "entry/presetrules.h"
+#include "frame/rodrules.h"
 #include "input.h"
+#include "markers/placement.h"
 
 #include <cstdlib>
 
 using tovrin::entry::PresetPlan;
+using tovrin::frame::kRodCount;
+constexpr std::size_t kRods = kRodCount;
+using tovrin::markers::kMaxDecimalPlaces;
 
 static void check(bool ok) {
     if (!ok)
@@ -26,16 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     switch (plan.outcome) {
     case PresetPlan::Outcome::TooLarge:
-        check(point == std::u16string::npos && text.size() >= 16);
+        check(point == std::u16string::npos && text.size() > kRods);
         break;
     case PresetPlan::Outcome::BadInput:
-        check(!onlyDigitsAndOnePoint || digits > 15);
-        check(!(point == std::u16string::npos && text.size() >= 16));
+        check(!onlyDigitsAndOnePoint || digits > kRods);
+        check(!(point == std::u16string::npos && text.size() > kRods));
         break;
     case PresetPlan::Outcome::Load: {
-        check(onlyDigitsAndOnePoint && digits <= 15);
+        check(onlyDigitsAndOnePoint && digits <= kRods);
         check(plan.digits.size() == digits);
-        check(plan.decimals >= 0 && plan.decimals <= 15);
+        check(plan.decimals >= 0 && plan.decimals <= kMaxDecimalPlaces);
         check(plan.decimals ==
               (point == std::u16string::npos ? 0 : std::int16_t(text.size() - point - 1)));
         // The number ends on rod 14, one digit a rod, left to right.
@@ -44,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (i == point)
                 continue;
             const auto& rd = plan.digits[k];
-            check(rd.rod >= 0 && rd.rod <= 14 && rd.digit >= 0 && rd.digit <= 9);
-            check(rd.rod == std::int16_t(15 - digits + k));
+            check(rd.rod >= 0 && rd.rod < kRodCount && rd.digit >= 0 && rd.digit <= 9);
+            check(rd.rod == std::int16_t(kRods - digits + k));
             check(rd.digit == std::int16_t(text[i] - u'0'));
             ++k;
         }

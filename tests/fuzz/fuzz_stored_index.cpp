@@ -3,6 +3,7 @@
 
 #include "app/storedindex.h"
 #include "input.h"
+#include "markers/placement.h"
 
 #include <cstdlib>
 
@@ -14,7 +15,7 @@ static void check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = fuzzText(data, size);
     const std::int16_t index = tovrin::app::storedDecimalPlaces(text);
-    check(index >= -1 && index <= 15);
+    check(index >= -1 && index <= tovrin::markers::kMaxDecimalPlaces);
 
     // Reference: blanks, an optional minus, then digits only.
     std::size_t i = 0;
@@ -35,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (negative)
         value = -value;
-    check(index == ((value >= -1 && value <= 15) ? value : 2));
+    check(index == ((value >= -1 && value <= tovrin::markers::kMaxDecimalPlaces) ? value : 2));
     return 0;
 }

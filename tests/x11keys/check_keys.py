@@ -5,10 +5,15 @@ field and takes its steps; most end with the digit 1 typed as a marker, so
 that the field reads as expected only once every event before it has been
 handled."""
 import subprocess
+import os
 import sys
 import time
 
 import pyatspi
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from a11ytree import find_app, walk  # noqa: E402
 
 US, INTL = ("us", ""), ("us", "intl")
 CLICK = "click the field"
@@ -29,27 +34,6 @@ CASES = [
     ("dead grave, a", INTL, "5.", ["dead_grave", "a", "1"], "5.1"),
     ("a digit on the international layout", INTL, "5.", ["2", "1"], "5.21"),
 ]
-
-
-def find_app(name, timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name.lower() == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def walk(node, out):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        out.append(child)
-        walk(child, out)
 
 
 def text_of(field):

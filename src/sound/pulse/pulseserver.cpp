@@ -9,18 +9,16 @@
 
 #include <deque>
 
+namespace tovrin::sound {
 namespace {
-
-using tovrin::sound::Clip;
 
 constexpr int kWaitMs = 1500;  // for connecting and storing
 constexpr int kRemoveMs = 100; // for taking the sample out on the way out
 
-class PulseServer final : public tovrin::sound::SoundServer {
+class PulseServer final : public SoundServer {
 public:
     PulseServer(pa_threaded_mainloop* loop, pa_context* context) : loop_(loop), context_(context) {
-        pa_context_set_state_callback(
-            context_, [](pa_context*, void* self) { wake(self); }, this);
+        pa_context_set_state_callback(context_, wake<pa_context>, this);
     }
     ~PulseServer() override {
         pa_threaded_mainloop_stop(loop_);
@@ -31,15 +29,12 @@ public:
             done(false);
     }
 
-    std::optional<Clip> load(const std::string& path) override {
-        return tovrin::sound::readClip(path);
-    }
+    std::optional<Clip> load(const std::string& path) override { return readClip(path); }
 
     bool connect() override {
         Locked lock(loop_);
         const auto settled = [this] {
-            const pa_context_state_t s = pa_context_get_state(context_);
-            return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
+            return ready() || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
         };
         return !interrupted_ &&
                pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0 &&
@@ -61,19 +56,20 @@ public:
                                 : nullptr;
         if (!stream)
             return false;
-        pa_stream_set_state_callback(
-            stream, [](pa_stream*, void* self) { wake(self); }, this);
-        const auto state = [stream] { return pa_stream_get_state(stream); };
+        pa_stream_set_state_callback(stream, wake<pa_stream>, this);
+        // The stream's state once it leaves `from`, or `from` after a time.
+        const auto leaving = [&](pa_stream_state_t from) {
+            wait([&] { return pa_stream_get_state(stream) != from; }, kWaitMs, true);
+            return pa_stream_get_state(stream);
+        };
         const bool stored = pa_stream_connect_upload(stream, bytes) == 0 &&
-                            wait([&] { return state() != PA_STREAM_CREATING; }, kWaitMs, true) &&
-                            state() == PA_STREAM_READY &&
+                            leaving(PA_STREAM_CREATING) == PA_STREAM_READY &&
                             pa_stream_write(stream, clip.samples.data(), bytes, nullptr, 0,
                                             PA_SEEK_RELATIVE) == 0 &&
                             pa_stream_finish_upload(stream) == 0 &&
-                            wait([&] { return state() != PA_STREAM_READY; }, kWaitMs, true) &&
-                            state() == PA_STREAM_TERMINATED;
+                            leaving(PA_STREAM_READY) == PA_STREAM_TERMINATED;
         pa_stream_set_state_callback(stream, nullptr, nullptr);
-        if (PA_STREAM_IS_GOOD(state()))
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
             pa_stream_disconnect(stream);
         pa_stream_unref(stream);
         return stored;
@@ -99,16 +95,13 @@ public:
 
     void remove(const std::string& name) override {
         Locked lock(loop_);
-        removed_ = false;
-        const auto answered = [](pa_context*, int, void* self) {
-            static_cast<PulseServer*>(self)->removed_ = true;
-            wake(self);
-        };
         pa_operation* op =
-            ready() ? pa_context_remove_sample(context_, name.c_str(), answered, this) : nullptr;
+            ready() ? pa_context_remove_sample(context_, name.c_str(), nullptr, nullptr) : nullptr;
         if (!op)
             return;
-        wait([this] { return removed_; }, kRemoveMs, false);
+        pa_operation_set_state_callback(op, wake<pa_operation>, this);
+        wait([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; }, kRemoveMs, false);
+        pa_operation_set_state_callback(op, nullptr, nullptr);
         pa_operation_cancel(op);
         pa_operation_unref(op);
     }
@@ -116,7 +109,7 @@ public:
     void interrupt() override {
         Locked lock(loop_);
         interrupted_ = true;
-        wake(this);
+        pa_threaded_mainloop_signal(loop_, 0);
     }
 
 private:
@@ -128,7 +121,8 @@ private:
         pa_threaded_mainloop* loop;
     };
 
-    static void wake(void* self) {
+    // A state callback: wakes whoever waits.
+    template <class T> static void wake(T*, void* self) {
         pa_threaded_mainloop_signal(static_cast<PulseServer*>(self)->loop_, 0);
     }
     bool ready() { return pa_context_get_state(context_) == PA_CONTEXT_READY; }
@@ -137,28 +131,28 @@ private:
     // when `interruptible`. Returns whether `done` came.
     template <class Done> bool wait(Done done, int limitMs, bool interruptible) {
         timedOut_ = false;
-        timeval when;
-        pa_timeval_add(pa_gettimeofday(&when), static_cast<pa_usec_t>(limitMs) * 1000);
-        pa_mainloop_api* api = pa_threaded_mainloop_get_api(loop_);
         const auto fired = [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
             static_cast<PulseServer*>(self)->timedOut_ = true;
-            wake(self);
+            wake<void>(nullptr, self);
         };
-        pa_time_event* timer = api->time_new(api, &when, fired, this);
+        pa_time_event* timer = pa_context_rttime_new(
+            context_, pa_rtclock_now() + static_cast<pa_usec_t>(limitMs) * PA_USEC_PER_MSEC, fired,
+            this);
         bool finished;
         while (!(finished = done()) && !timedOut_ && !(interruptible && interrupted_))
             pa_threaded_mainloop_wait(loop_);
-        api->time_free(timer);
+        pa_threaded_mainloop_get_api(loop_)->time_free(timer);
         return finished;
     }
 
     pa_threaded_mainloop* const loop_;
     pa_context* const context_;
-    bool interrupted_ = false, timedOut_ = false, removed_ = false;
+    bool interrupted_ = false, timedOut_ = false;
     std::deque<std::function<void(bool)>> pending_;
 };
 
 } // namespace
+} // namespace tovrin::sound
 
 extern "C" __attribute__((visibility("default"))) tovrin::sound::SoundServer*
 tovrin_sound_server() {
@@ -174,7 +168,7 @@ tovrin_sound_server() {
             pa_threaded_mainloop_free(loop);
         return nullptr;
     }
-    auto* server = new PulseServer(loop, context);
+    auto* server = new tovrin::sound::PulseServer(loop, context);
     if (pa_threaded_mainloop_start(loop) == 0)
         return server;
     delete server;

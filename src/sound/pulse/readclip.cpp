@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tovrin::sound {
 
@@ -13,37 +14,32 @@ std::optional<Clip> readClip(const std::string& path) {
     if (!file)
         return std::nullopt;
     Clip clip{info.samplerate, info.channels, {}};
+    std::vector<std::int16_t>& s = clip.samples;
     if (info.channels >= 1 && info.channels <= 8 && info.samplerate >= 1000 &&
         info.samplerate <= 384000) {
-        // Read as floats, where every format meets at full scale 1.0; louder
-        // floats clip instead of wrapping.
+        // Read as floats, where every format meets at full scale 1.0.
         const auto most = static_cast<sf_count_t>(kMaxClipSeconds * info.samplerate);
         std::vector<float> in(
             static_cast<std::size_t>(std::clamp(info.frames, sf_count_t(0), most) * info.channels));
-        in.resize(static_cast<std::size_t>(
-            std::max(
-                sf_readf_float(file, in.data(), static_cast<sf_count_t>(in.size()) / info.channels),
-                sf_count_t(0)) *
-            info.channels));
-        // Near-silent frames at either end would only delay the click.
-        const auto loud = [](float f) { return std::abs(f) > 64.0f / 32768; };
-        const auto channels = static_cast<std::size_t>(info.channels);
-        const std::size_t first =
-            static_cast<std::size_t>(std::find_if(in.begin(), in.end(), loud) - in.begin()) /
-            channels * channels;
-        const std::size_t end =
-            (in.size() -
-             static_cast<std::size_t>(std::find_if(in.rbegin(), in.rend(), loud) - in.rbegin()) +
-             channels - 1) /
-            channels * channels;
-        for (std::size_t i = first; i < end; ++i) {
-            const float f = std::isnan(in[i]) ? 0.0f : std::clamp(in[i], -1.0f, 1.0f);
-            clip.samples.push_back(
-                static_cast<std::int16_t>(std::min(std::lround(f * 32768), 32767L)));
-        }
+        const sf_count_t got =
+            sf_readf_float(file, in.data(), static_cast<sf_count_t>(in.size()) / info.channels);
+        in.resize(static_cast<std::size_t>(std::max(got, sf_count_t(0)) * info.channels));
+        for (float f : in) // louder floats clip instead of wrapping
+            s.push_back(static_cast<std::int16_t>(std::min(
+                std::lround(std::isnan(f) ? 0.0f : std::clamp(f, -1.0f, 1.0f) * 32768), 32767L)));
     }
     sf_close(file);
-    return clip.samples.empty() ? std::nullopt : std::optional<Clip>(std::move(clip));
+    // Near-silent frames at either end would only delay the click.
+    const auto loud = [](std::int16_t v) { return std::abs(v) > 64; };
+    const std::ptrdiff_t n = std::max(info.channels, 1);
+    const auto wholeFrames = [n](std::ptrdiff_t samples) { return samples / n * n; };
+    const auto first = wholeFrames(std::find_if(s.begin(), s.end(), loud) - s.begin());
+    const auto end = wholeFrames(s.rend() - std::find_if(s.rbegin(), s.rend(), loud) + n - 1);
+    if (first >= end)
+        return std::nullopt;
+    s.erase(s.begin() + end, s.end());
+    s.erase(s.begin(), s.begin() + first);
+    return clip;
 }
 
 } // namespace tovrin::sound
