@@ -1,6 +1,8 @@
 // Whole-process start-up: the program against an empty Qt window, run in
-// turns. Each run is timed from exec to exit (first frame painted, then an
-// orderly close); peak memory from the kernel's account of the child.
+// turns. Each run is timed from exec to its first frame (as the probe
+// reports it) and to exit (an orderly close right after the first frame);
+// peak memory at the first frame (as the probe reports it) and over the
+// whole run (the kernel's account of the child).
 // Usage: bench_startup <tovrin probe> <empty probe> [pairs] [one-label probe]
 // The one-label probe, when given, is timed too: an empty window that shows
 // one line of text, to tell the cost of the font system apart.
@@ -18,24 +20,44 @@
 namespace {
 
 struct Sample {
-    double ms;
-    long maxRssKb;
+    double ms;       // exec to exit
+    long maxRssKb;   // over the whole run
+    double firstMs;  // exec to the first frame
+    long firstRssKb; // peak at the first frame
     bool ok;
 };
 
 Sample runOnce(const char* program) {
+    int report[2];
+    if (pipe(report) != 0)
+        return {0, 0, 0, 0, false};
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        close(report[0]);
+        setenv("TOVRIN_PROBE_FD", std::to_string(report[1]).c_str(), 1);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
+    close(report[1]);
+    char line[128] = {};
+    std::size_t got = 0;
+    for (ssize_t n;
+         got + 1 < sizeof line && (n = read(report[0], line + got, sizeof line - 1 - got)) > 0;)
+        got += static_cast<std::size_t>(n);
+    close(report[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
+    long long firstNs = 0;
+    long firstRss = 0;
+    const bool reported = std::sscanf(line, "%lld %ld", &firstNs, &firstRss) == 2;
+    const double startNs = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count());
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss,
-            WIFEXITED(status) && WEXITSTATUS(status) == 0};
+            (static_cast<double>(firstNs) - startNs) / 1e6, firstRss,
+            reported && WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
 double median(std::vector<double> v) {
@@ -75,16 +97,33 @@ int main(int argc, char** argv) {
     std::printf("peak_rss_ratio %.3f\n", median(tovrinRss) / median(emptyRss));
     if (argc > 4) {
         std::vector<double> labelMs, labelRatios, labelRss;
+        std::vector<double> firstMs, labelFirstMs, firstRatios, firstRss, labelFirstRss;
         for (int i = 0; i < pairs; ++i) {
             const Sample a = runOnce(argv[1]);
             const Sample c = runOnce(argv[4]);
+            if (!a.ok || !c.ok) {
+                std::fprintf(stderr, "a probe failed\n");
+                return 1;
+            }
             labelMs.push_back(c.ms);
             labelRatios.push_back(a.ms / c.ms);
             labelRss.push_back(static_cast<double>(c.maxRssKb));
+            firstMs.push_back(a.firstMs);
+            labelFirstMs.push_back(c.firstMs);
+            firstRatios.push_back(a.firstMs / c.firstMs);
+            firstRss.push_back(static_cast<double>(a.firstRssKb));
+            labelFirstRss.push_back(static_cast<double>(c.firstRssKb));
         }
         std::printf("startup_one_label_window_median_ms %.1f\n", median(labelMs));
         std::printf("startup_ratio_to_one_label_median %.3f\n", median(labelRatios));
         std::printf("peak_rss_one_label_window_kb %.0f\n", median(labelRss));
+        std::printf("first_frame_tovrin_median_ms %.1f\n", median(firstMs));
+        std::printf("first_frame_one_label_window_median_ms %.1f\n", median(labelFirstMs));
+        std::printf("first_frame_ratio_to_one_label_median %.3f\n", median(firstRatios));
+        std::printf("rss_at_first_frame_tovrin_kb %.0f\n", median(firstRss));
+        std::printf("rss_at_first_frame_one_label_window_kb %.0f\n", median(labelFirstRss));
+        std::printf("rss_at_first_frame_ratio_to_one_label %.3f\n",
+                    median(firstRss) / median(labelFirstRss));
     }
     return 0;
 }

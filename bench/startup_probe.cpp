@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
 #ifndef TOVRIN_EMPTY_WINDOW
 #include "app/startup.h"
 #endif
@@ -19,6 +23,33 @@
 extern "C" __attribute__((noinline)) void firstFrameDone() {
     asm volatile("" ::: "memory");
 }
+
+namespace {
+
+// Tells the bench, through the descriptor it names in TOVRIN_PROBE_FD, when
+// the first frame was out (monotonic clock, ns) and the peak memory then.
+void reportFirstFrame() {
+    const char* fd = std::getenv("TOVRIN_PROBE_FD");
+    if (!fd)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    long peakKb = 0;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld kB", &peakKb) == 1)
+                break;
+        std::fclose(status);
+    }
+    if (FILE* out = fdopen(std::atoi(fd), "w")) {
+        std::fprintf(out, "%lld %ld\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, peakKb);
+        std::fclose(out);
+    }
+}
+
+} // namespace
 
 namespace {
 
@@ -36,6 +67,7 @@ protected:
             // Runs once the paint and the flush that follows it are done.
             QTimer::singleShot(0, &window_, [this] {
                 firstFrameDone();
+                reportFirstFrame();
                 window_.close();
             });
         }
