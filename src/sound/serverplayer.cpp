@@ -75,17 +75,23 @@ ServerPlayer::~ServerPlayer() {
     worker_.join();
 }
 
+// The worker is woken after the lock is let go, so that it does not wake
+// only to wait for the window's thread to leave the lock.
 void ServerPlayer::play(const QString& path) {
-    std::lock_guard lock(mutex_);
-    stats_.dropped += pacing_.ask(Clock::now(), path.toStdString());
-    busy_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        stats_.dropped += pacing_.ask(Clock::now(), path.toStdString());
+        busy_ = true;
+    }
     wake_.notify_one();
 }
 
 void ServerPlayer::prepare(const QString& path) {
-    std::lock_guard lock(mutex_);
-    prepare_ = path.toStdString();
-    busy_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        prepare_ = path.toStdString();
+        busy_ = true;
+    }
     wake_.notify_one();
 }
 

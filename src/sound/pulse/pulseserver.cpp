@@ -47,12 +47,12 @@ public:
     }
 
     bool upload(const std::string& name, const Clip& clip) override {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(clip.rate),
-                                  static_cast<std::uint8_t>(clip.channels)};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(clip.rate),
+                                    static_cast<std::uint8_t>(clip.channels)};
         const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
         Locked lock(loop_);
-        pa_stream* stream = pa_sample_spec_valid(&spec)
-                                ? pa_stream_new(context_, name.c_str(), &spec, nullptr)
+        pa_stream* stream = pa_sample_spec_valid(&format)
+                                ? pa_stream_new(context_, name.c_str(), &format, nullptr)
                                 : nullptr;
         if (!stream)
             return false;
