@@ -68,6 +68,9 @@ protected:
             QTimer::singleShot(0, &window_, [this] {
                 firstFrameDone();
                 reportFirstFrame();
+                // For profiling the start-up alone (perf, strace).
+                if (std::getenv("TOVRIN_PROBE_EXIT_AT_FIRST_FRAME"))
+                    std::_Exit(0);
                 window_.close();
             });
         }

@@ -1,5 +1,6 @@
 #include "frame/countingframe.h"
 
+#include "common/fixedtext.h"
 #include "common/twips.h"
 #include "frame/beadaccess.h"
 #include "frame/frameparts.h"
@@ -24,13 +25,12 @@ const std::array<LineShape::Layout, 4> kFrameLines = {{
     {"Line20", 11340, 990, 11340, 4235, 10, QColor()},
 }};
 
-QLabel* makeDigitBox(int rod, QWidget& form) {
-    auto* box = new QLabel(QStringLiteral("0"), &form);
+QLabel* makeDigitBox(int rod, const QFont& font, const QRawFont& face, QWidget& form) {
+    auto* box = new FixedTextLabel(QStringLiteral("0"), face, &form);
     box->setObjectName(QStringLiteral("lblO"));
     box->setProperty("Index", rod);
     box->setAccessibleDescription(QStringLiteral("Digit of rod %1").arg(rod + 1));
     box->setGeometry(twipsRect(digitBoxLeft(rod), kDigitBoxTop, kDigitBoxWidth, kDigitBoxHeight));
-    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     box->setLineWidth(1);
     box->setAutoFillBackground(true);
@@ -38,7 +38,7 @@ QLabel* makeDigitBox(int rod, QWidget& form) {
     pal.setColor(QPalette::Window, kDigitBoxColor);
     pal.setColor(QPalette::WindowText, pal.color(QPalette::ButtonText));
     box->setPalette(pal);
-    box->setFont(layoutFont("Arial", 14.25));
+    box->setFont(font);
     return box;
 }
 
@@ -68,8 +68,12 @@ CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
         rows_[r] = new BeadRow(layout, art_, &form);
         connect(rows_[r], &BeadRow::Click, this, handlers[r]);
     }
+    // The digits are drawn from the 16-pixel face of the preset field and
+    // the captions, which the window loads anyway.
+    const QFont digitFont = layoutFont("Arial", 14.25);
+    const QRawFont digitFace = rescaledFace(layoutFont("Arial", 12), digitFont.pixelSize());
     for (int rod = 0; rod < kRodCount; ++rod) {
-        QLabel* box = makeDigitBox(rod, form);
+        QLabel* box = makeDigitBox(rod, digitFont, digitFace, form);
         lblO_[static_cast<std::size_t>(rod)] = box;
         for (BeadRow* r : rows_)
             (*r)(rod).setDigitBox(*box);

@@ -26,11 +26,11 @@ const QColor kListColor = layoutColor(0x00C0FFC0);
 
 } // namespace
 
-MarkerLabel::MarkerLabel(const Layout& layout, QWidget* parent)
-    : QLabel(QString::fromLatin1(layout.caption), parent), left_(static_cast<float>(layout.left)) {
+MarkerLabel::MarkerLabel(const Layout& layout, const QRawFont& face, QWidget* parent)
+    : FixedTextLabel(QString::fromLatin1(layout.caption), face, parent),
+      left_(static_cast<float>(layout.left)) {
     setObjectName(QString::fromLatin1(layout.name));
     setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
-    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setToolTip(QString::fromLatin1(layout.toolTip));
     setAccessibleName(QString::fromLatin1(layout.spokenName));
     setFont(layoutFont("Times New Roman", layout.points, /*bold=*/true));
@@ -44,8 +44,9 @@ void MarkerLabel::setLeft(float left) {
     move(twipsToPixels(left_), y());
 }
 
-DecimalPlacesList::DecimalPlacesList(const QColor& background, QWidget* parent)
-    : QComboBox(parent), background_(background) {
+DecimalPlacesList::DecimalPlacesList(const QColor& background, const QRawFont& face,
+                                     QWidget* parent)
+    : QComboBox(parent), background_(background), face_(face) {
     QPalette pal = palette();
     pal.setColor(QPalette::Button, background_);
     pal.setColor(QPalette::Base, background_);
@@ -70,8 +71,13 @@ void DecimalPlacesList::paintEvent(QPaintEvent*) {
     QStyleOption arrow = opt;
     arrow.rect = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
     painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    // The current item, where the style puts it, from the rescaled face.
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    painter.setClipRect(field);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    drawFixedText(painter, field.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                  opt.currentText, face_);
 }
 
 // The drop-down is made on first use and takes the menu colours; it gets
@@ -88,15 +94,24 @@ void DecimalPlacesList::showPopup() {
 
 PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("markers"));
-    lblDec_ = new MarkerLabel(kDecimalPoint, &form);
+    // One serif face is loaded, at the separators' size; the decimal point
+    // is drawn from it rescaled.
+    const QFont serif = layoutFont("Times New Roman", kSeparators[0].points, /*bold=*/true);
+    lblDec_ = new MarkerLabel(kDecimalPoint,
+                              rescaledFace(serif, pointsToPixels(kDecimalPoint.points)), &form);
+    const QRawFont separatorFace = QRawFont::fromFont(serif);
     for (std::size_t i = 0; i < kSeparators.size(); ++i)
-        separators_[i] = new MarkerLabel(kSeparators[i], &form);
+        separators_[i] = new MarkerLabel(kSeparators[i], separatorFace, &form);
 
-    cmbDP_ = new DecimalPlacesList(kListColor, &form);
+    // The field shows " 0" to " 15" from the 16-pixel sans face that the
+    // window loads anyway; the drop-down's items use the list's own font.
+    const QFont listFont = layoutFont("MS Sans Serif", 8.25);
+    cmbDP_ = new DecimalPlacesList(
+        kListColor, rescaledFace(layoutFont("Arial", 12), listFont.pixelSize()), &form);
     cmbDP_->setObjectName(QStringLiteral("cmbDP"));
     cmbDP_->setGeometry(twipsRect(735, 4680, 660, 315));
     cmbDP_->setEditable(false);
-    cmbDP_->setFont(layoutFont("MS Sans Serif", 8.25));
+    cmbDP_->setFont(listFont);
     connect(cmbDP_, &QComboBox::currentIndexChanged, this, &PlaceMarkers::cmbDP_Click);
 }
 

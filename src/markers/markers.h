@@ -1,6 +1,8 @@
 #pragma once
 // The decimal-places list and the five place-value markers above the frame.
 
+#include "common/fixedtext.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QObject>
@@ -10,7 +12,7 @@ namespace tovrin::markers {
 
 // A marker: a transparent label whose Left is kept in twips exactly as
 // written; the pixel position follows from it.
-class MarkerLabel final : public QLabel {
+class MarkerLabel final : public FixedTextLabel {
     Q_OBJECT
 public:
     struct Layout {
@@ -21,7 +23,8 @@ public:
         const char* toolTip;
         const char* spokenName; // for screen readers
     };
-    MarkerLabel(const Layout& layout, QWidget* parent);
+    // `face`: the label's font as a QRawFont.
+    MarkerLabel(const Layout& layout, const QRawFont& face, QWidget* parent);
 
     float Left() const { return left_; }
     void setLeft(float left);
@@ -36,7 +39,8 @@ private:
 class DecimalPlacesList final : public QComboBox {
     Q_OBJECT
 public:
-    DecimalPlacesList(const QColor& background, QWidget* parent);
+    // `face`: the list's font as a QRawFont, for the field.
+    DecimalPlacesList(const QColor& background, const QRawFont& face, QWidget* parent);
 
     void showPopup() override;
 
@@ -45,6 +49,7 @@ protected:
 
 private:
     QColor background_;
+    QRawFont face_;
 };
 
 class PlaceMarkers final : public QObject {

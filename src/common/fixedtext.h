@@ -1,0 +1,43 @@
+#pragma once
+// Labels whose text only the program sets, from a handful of characters the
+// face is known to have (the digit boxes' digits, the markers' "." and ",").
+//
+// Every font size that Qt loads through QFont costs a fontconfig match for
+// its rendering settings, about a tenth of what the first frame spends on
+// text. These labels are drawn from a QRawFont instead: the face of a size
+// the window loads anyway, rescaled by FreeType with the same rendering
+// settings. They draw exactly the pixels a QLabel with the same font would.
+
+#include <QLabel>
+#include <QRawFont>
+
+class QPainter;
+
+namespace tovrin {
+
+// `loaded`'s face at `pixelSize` pixels, made from the engine `loaded`
+// already has (or loads once), not from a new font match.
+QRawFont rescaledFace(const QFont& loaded, int pixelSize);
+
+// Draws `text` in `r` where QPainter::drawText would with `alignment`: left
+// or centred, top or centred. The text needs no shaping: each character is
+// its own glyph, and the face has them all.
+void drawFixedText(QPainter& painter, const QRectF& r, Qt::Alignment alignment, const QString& text,
+                   const QRawFont& face);
+
+// A QLabel aligned to the top and centred, whose text is drawn from `face`,
+// which should be the label's font at the label's size (fonts, palette,
+// frame, text and accessibility stay the QLabel's own).
+class FixedTextLabel : public QLabel {
+    Q_OBJECT
+public:
+    FixedTextLabel(const QString& text, const QRawFont& face, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRawFont face_;
+};
+
+} // namespace tovrin
