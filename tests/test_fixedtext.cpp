@@ -1,6 +1,7 @@
 // Text drawn from a rescaled face comes out pixel for pixel as Qt's own
 // text drawing with the font of that size would draw it, at every scale.
 
+#include "common/facebutton.h"
 #include "common/fixedtext.h"
 #include "common/twips.h"
 
@@ -142,6 +143,46 @@ private slots:
                                                 .arg(ratio)
                                                 .arg(where)));
                     }
+    }
+
+    // The buttons' captions, up, down and with the focus, as the style draws
+    // them on a plain button with the same face.
+    void buttonCaptionDrawsAsTheStyle() {
+        const QFont font = layoutFont("MS Sans Serif", 13.5);
+        const QRawFont face = rescaledFace(layoutFont("Arial", 12), font.pixelSize());
+        QWidget window;
+        FaceButton fixed(QStringLiteral("Preset"), QColor(192, 255, 255), face, &window);
+        QPushButton plain(QStringLiteral("Preset"), &window);
+        plain.setStyleSheet(fixed.styleSheet());
+        for (QPushButton* b : {&plain, static_cast<QPushButton*>(&fixed)}) {
+            b->setFont(font);
+            b->setGeometry(0, 0, 107, 33);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QStringList captions = {"Preset", "Clear"};
+        for (const QString& caption : captions)
+            for (int state = 0; state < 3; ++state)
+                for (qreal ratio : kRatios) {
+                    QImage expected = blank(plain.size(), ratio);
+                    QImage drawn = expected;
+                    for (QPushButton* b : {&plain, static_cast<QPushButton*>(&fixed)}) {
+                        b->setText(caption);
+                        b->setDown(state == 1);
+                        if (state == 2)
+                            b->setFocus();
+                        else
+                            b->clearFocus();
+                        QCOMPARE(b->hasFocus(), state == 2);
+                        b->render(b == &plain ? &expected : &drawn);
+                    }
+                    const QString where = firstDifference(expected, drawn);
+                    QVERIFY2(where.isEmpty(),
+                             qPrintable(QStringLiteral("\"%1\", %2 at %3: %4")
+                                            .arg(caption, QStringList{"up", "down", "focus"}[state])
+                                            .arg(ratio)
+                                            .arg(where)));
+                }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/settingsstore.h"
 #include "app/windowframe.h"
 #include "common/facebutton.h"
+#include "common/fixedtext.h"
 #include "common/pictures.h"
 #include "common/text.h"
 #include "common/twips.h"
@@ -81,12 +82,13 @@ void frmTovrin::buildControls() {
     green.setColor(QPalette::WindowText, kGreenText);
     Label1_->setPalette(green);
 
-    cmdReset_ = new QPushButton(QStringLiteral("Clear"), this);
+    const QFont captionFont = layoutFont("MS Sans Serif", 13.5);
+    cmdReset_ = new FaceButton(QStringLiteral("Clear"), kFaceColor,
+                               rescaledFace(Label1_->font(), captionFont.pixelSize()), this);
     cmdReset_->setObjectName(QStringLiteral("cmdReset"));
     cmdReset_->setGeometry(twipsRect(3132, 4605, 1600, 500));
-    cmdReset_->setFont(layoutFont("MS Sans Serif", 13.5));
+    cmdReset_->setFont(captionFont);
     cmdReset_->setToolTip(QStringLiteral(" Reset "));
-    paintFace(*cmdReset_, kFaceColor);
     pressOnEnter(*cmdReset_);
     connect(cmdReset_, &QPushButton::clicked, this, &frmTovrin::cmdReset_Click);
 

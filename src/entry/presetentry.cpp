@@ -1,6 +1,7 @@
 #include "entry/presetentry.h"
 
 #include "common/facebutton.h"
+#include "common/fixedtext.h"
 #include "common/text.h"
 #include "common/twips.h"
 #include "entry/messagebox.h"
@@ -194,12 +195,14 @@ PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::Pl
     pal.setColor(QPalette::Base, kFieldColor);
     txtPre_->setPalette(pal);
 
-    cmdPre_ = new QPushButton(QStringLiteral("Preset"), &form);
+    // The caption from the field's face, which is loaded anyway.
+    const QFont captionFont = layoutFont("MS Sans Serif", 13.5);
+    cmdPre_ = new FaceButton(QStringLiteral("Preset"), kFaceColor,
+                             rescaledFace(txtPre_->font(), captionFont.pixelSize()), &form);
     cmdPre_->setObjectName(QStringLiteral("cmdPre"));
     cmdPre_->setGeometry(twipsRect(7359, 4605, 1600, 500));
     cmdPre_->setToolTip(QStringLiteral(" Load with preset value "));
-    cmdPre_->setFont(layoutFont("MS Sans Serif", 13.5));
-    paintFace(*cmdPre_, kFaceColor);
+    cmdPre_->setFont(captionFont);
     pressOnEnter(*cmdPre_);
     connect(cmdPre_, &QPushButton::clicked, this, &PresetEntry::cmdPre_Click);
 }
