@@ -6,48 +6,6 @@ namespace tovrin::sound {
 
 using Clock = std::chrono::steady_clock;
 
-int ClickPacing::ask(Time now, std::string path) {
-    int dropped = 0;
-    if (now - lastAsk_ >= rules_.gap) {
-        dropped = dropAll();
-        fresh_ = true;
-    }
-    lastAsk_ = now;
-    if (waiting_.size() >= rules_.maxPending)
-        return dropped + 1;
-    waiting_.push_back(std::move(path));
-    return dropped;
-}
-
-ClickPacing::Time ClickPacing::startAt(Time now) {
-    while (!voiceEnds_.empty() && voiceEnds_.front() <= now)
-        voiceEnds_.pop_front();
-    Time at = fresh_ ? now : std::max(now, lastStart_ + rules_.gap);
-    if (static_cast<int>(voiceEnds_.size()) >= rules_.maxVoices)
-        at = std::max(at, voiceEnds_.front());
-    return at;
-}
-
-void ClickPacing::start(Time now, double seconds) {
-    waiting_.pop_front();
-    fresh_ = false;
-    lastStart_ = now;
-    voiceEnds_.push_back(
-        now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
-}
-
-namespace {
-
-// Named by content, a changed file is stored anew, never played stale.
-std::string sampleName(const Clip& clip) {
-    const std::string_view bytes(reinterpret_cast<const char*>(clip.samples.data()),
-                                 clip.samples.size() * sizeof(std::int16_t));
-    return "tovrin-click-" + std::to_string(clip.rate) + "-" + std::to_string(clip.channels) + "-" +
-           std::to_string(std::hash<std::string_view>{}(bytes));
-}
-
-} // namespace
-
 ServerFactory pulseModule(const std::string& folder) {
     return [folder]() -> std::unique_ptr<SoundServer> {
         // Loaded once and kept to the end: the connections' code lives in it.
@@ -59,6 +17,14 @@ ServerFactory pulseModule(const std::string& folder) {
     };
 }
 
+// Named by content, a changed file is stored anew, never played stale.
+static std::string sampleName(const Clip& clip) {
+    const std::string_view bytes(reinterpret_cast<const char*>(clip.samples.data()),
+                                 clip.samples.size() * sizeof(std::int16_t));
+    return "tovrin-click-" + std::to_string(clip.rate) + "-" + std::to_string(clip.channels) + "-" +
+           std::to_string(std::hash<std::string_view>{}(bytes));
+}
+
 ServerPlayer::ServerPlayer(ServerFactory factory, PlayerRules rules)
     : factory_(std::move(factory)), rules_(rules), pacing_(rules),
       lastTry_(Clock::now() - rules.retry), worker_(&ServerPlayer::run, this) {}
@@ -66,11 +32,10 @@ ServerPlayer::ServerPlayer(ServerFactory factory, PlayerRules rules)
 ServerPlayer::~ServerPlayer() {
     std::unique_lock lock(mutex_);
     stop_ = true;
-    std::shared_ptr<SoundServer> server = server_;
+    const std::shared_ptr<SoundServer> server = server_;
     lock.unlock(); // the server's answers take it on the server's thread
     if (server)
         server->interrupt();
-    server.reset();
     wake_.notify_all();
     worker_.join();
 }
@@ -108,11 +73,10 @@ bool ServerPlayer::waitIdle(std::chrono::milliseconds limit) {
 // On the worker, without the mutex: connects when there is no connection,
 // then stores the file's click unless that sound is stored already.
 bool ServerPlayer::ready(const std::string& path) {
-    if (!server_ || !server_->connected()) {
-        const auto now = Clock::now();
-        if (now - lastTry_ < rules_.retry)
+    if (!server_ || !server_->connect()) {
+        if (Clock::now() - lastTry_ < rules_.retry)
             return false;
-        lastTry_ = now;
+        lastTry_ = Clock::now();
         name_.clear();
         std::shared_ptr<SoundServer> old = factory_(); // the old one ends outside the lock
         {
@@ -143,20 +107,19 @@ bool ServerPlayer::ready(const std::string& path) {
 void ServerPlayer::run() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        if (!pacing_.waiting() && prepare_.empty()) {
+        const auto now = Clock::now();
+        const bool click = pacing_.waiting();
+        if (!click && prepare_.empty()) {
             busy_ = false;
             idle_.notify_all();
             wake_.wait(lock);
             continue;
         }
-        if (pacing_.waiting()) {
-            const auto at = pacing_.startAt(Clock::now());
-            if (at > Clock::now()) {
-                wake_.wait_until(lock, at); // a new click or the end may come first
-                continue;
-            }
+        if (click && pacing_.startAt(now) > now) {
+            wake_.wait_until(lock, pacing_.startAt(now)); // a new click or the end may come first
+            continue;
         }
-        const std::string path = pacing_.waiting() ? pacing_.next() : prepare_;
+        const std::string path = click ? pacing_.next() : prepare_;
         prepare_.clear();
         lock.unlock();
         const bool ok = ready(path);
@@ -180,10 +143,9 @@ void ServerPlayer::run() {
         lock.lock();
     }
     lock.unlock();
-    // The end: no one else reaches the server now.
-    if (!name_.empty() && server_->connected())
+    // The end: no one else reaches the server now; it ends with the player.
+    if (!name_.empty())
         server_->remove(name_);
-    server_.reset();
 }
 
 } // namespace tovrin::sound

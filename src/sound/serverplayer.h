@@ -25,7 +25,7 @@ namespace tovrin::sound {
 // - at most maxVoices sound at once; a click waits for a free voice.
 struct PlayerRules {
     std::chrono::milliseconds gap{25};
-    int maxVoices = 4;
+    std::size_t maxVoices = 4;
     std::size_t maxPending = 16;
     std::chrono::milliseconds retry{3000}; // between tries to connect
 };
@@ -36,19 +36,42 @@ public:
     using Time = std::chrono::steady_clock::time_point;
     explicit ClickPacing(PlayerRules rules) : rules_(rules) {}
 
-    int ask(Time now, std::string path); // how many clicks this drops
+    // Asks for a click; returns how many clicks this drops.
+    int ask(Time now, std::string path) {
+        int dropped = 0;
+        if (now - lastAsk_ >= rules_.gap) { // a pause: a new burst
+            dropped = dropAll();
+            lastStart_ = Time::min();
+        }
+        lastAsk_ = now;
+        if (waiting_.size() >= rules_.maxPending)
+            return dropped + 1;
+        waiting_.push_back(std::move(path));
+        return dropped;
+    }
     bool waiting() const { return !waiting_.empty(); }
     const std::string& next() const { return waiting_.front(); }
-    Time startAt(Time now); // when next() may start: `now` or later
-    void start(Time now, double seconds);
+    // When next() may start: `now` or later, once the voice started
+    // maxVoices clicks before it has ended.
+    Time startAt(Time now) const {
+        const Time at = std::max(now, lastStart_ + rules_.gap);
+        return voiceEnds_.size() < rules_.maxVoices ? at : std::max(at, voiceEnds_.front());
+    }
+    void start(Time now, double seconds) {
+        waiting_.pop_front();
+        lastStart_ = now;
+        if (voiceEnds_.size() == rules_.maxVoices)
+            voiceEnds_.pop_front();
+        voiceEnds_.push_back(now + std::chrono::duration_cast<Time::duration>(
+                                       std::chrono::duration<double>(seconds)));
+    }
     int dropAll() { return static_cast<int>(std::exchange(waiting_, {}).size()); }
 
 private:
     PlayerRules rules_;
     std::deque<std::string> waiting_;
-    std::deque<Time> voiceEnds_;
-    Time lastAsk_{}, lastStart_{};
-    bool fresh_ = true; // the next click opens a burst
+    std::deque<Time> voiceEnds_; // of the last maxVoices clicks started
+    Time lastAsk_{}, lastStart_ = Time::min();
 };
 
 class ServerPlayer final : public ClickPlayer {

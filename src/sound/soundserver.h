@@ -35,14 +35,15 @@ class SoundServer {
 public:
     virtual ~SoundServer() = default;
     virtual std::optional<Clip> load(const std::string& path) = 0; // readClip, or a stand-in
+    // Connects on the first call; then tells whether the connection stands.
     virtual bool connect() = 0;
-    virtual bool connected() = 0;
     // Stores a clip in the server's sample cache under `name`.
     virtual bool upload(const std::string& name, const Clip& clip) = 0;
     // Starts a stored sample without waiting; `done` comes later, from any
     // thread, with whether the server played it.
     virtual void play(const std::string& name, std::function<void(bool)> done) = 0;
-    // Takes a sample out of the cache, waiting a short while at most.
+    // Takes a sample out of the cache while connected, waiting a short while
+    // at most.
     virtual void remove(const std::string& name) = 0;
     virtual void interrupt() = 0;
 };
