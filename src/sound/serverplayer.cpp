@@ -30,14 +30,16 @@ ServerPlayer::ServerPlayer(ServerFactory factory, PlayerRules rules)
       lastTry_(Clock::now() - rules.retry), worker_(&ServerPlayer::run, this) {}
 
 ServerPlayer::~ServerPlayer() {
-    std::unique_lock lock(mutex_);
-    stop_ = true;
-    const std::shared_ptr<SoundServer> server = server_;
-    lock.unlock(); // the server's answers take it on the server's thread
-    if (server)
-        server->interrupt();
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    if (server_) // outside the lock: the server's answers take it on the server's thread
+        server_->interrupt();
     wake_.notify_all();
     worker_.join();
+    if (!name_.empty()) // no one else reaches the server now
+        server_->remove(name_);
 }
 
 // The worker is woken after the lock is let go, so that it does not wake
@@ -46,7 +48,6 @@ void ServerPlayer::play(const QString& path) {
     {
         std::lock_guard lock(mutex_);
         stats_.dropped += pacing_.ask(Clock::now(), path.toStdString());
-        busy_ = true;
     }
     wake_.notify_one();
 }
@@ -55,19 +56,8 @@ void ServerPlayer::prepare(const QString& path) {
     {
         std::lock_guard lock(mutex_);
         prepare_ = path.toStdString();
-        busy_ = true;
     }
     wake_.notify_one();
-}
-
-ServerPlayer::Stats ServerPlayer::stats() const {
-    std::lock_guard lock(mutex_);
-    return stats_;
-}
-
-bool ServerPlayer::waitIdle(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    return idle_.wait_for(lock, limit, [this] { return !busy_ && outstanding_ == 0; });
 }
 
 // On the worker, without the mutex: connects when there is no connection,
@@ -78,29 +68,25 @@ bool ServerPlayer::ready(const std::string& path) {
             return false;
         lastTry_ = Clock::now();
         name_.clear();
-        std::shared_ptr<SoundServer> old = factory_(); // the old one ends outside the lock
+        std::unique_ptr<SoundServer> old = factory_(); // the old one ends outside the lock
         {
             std::lock_guard lock(mutex_);
             if (stop_)
                 return false;
             std::swap(server_, old);
         }
-        const bool up = server_ && server_->connect();
-        std::lock_guard lock(mutex_);
-        stats_.connected = up;
-        if (!up)
+        if (!server_ || !server_->connect())
             return false;
     }
     const std::optional<Clip> clip = server_->load(path);
     if (!clip)
         return false;
-    const std::string name = sampleName(*clip);
-    if (name == name_)
-        return true;
-    if (!name_.empty())
-        server_->remove(name_);
-    name_ = server_->upload(name, *clip) ? name : std::string();
-    seconds_ = clip->seconds();
+    if (const std::string name = sampleName(*clip); name != name_) {
+        if (!name_.empty())
+            server_->remove(name_);
+        name_ = server_->upload(name, *clip) ? name : std::string();
+        seconds_ = clip->seconds();
+    }
     return !name_.empty();
 }
 
@@ -110,7 +96,6 @@ void ServerPlayer::run() {
         const auto now = Clock::now();
         const bool click = pacing_.waiting();
         if (!click && prepare_.empty()) {
-            busy_ = false;
             idle_.notify_all();
             wake_.wait(lock);
             continue;
@@ -120,10 +105,12 @@ void ServerPlayer::run() {
             continue;
         }
         const std::string path = click ? pacing_.next() : prepare_;
-        prepare_.clear();
         lock.unlock();
         const bool ok = ready(path);
         lock.lock();
+        stats_.stored = ok;
+        if (prepare_ == path) // stored ahead, or with a click
+            prepare_.clear();
         if (stop_ || !pacing_.waiting() || pacing_.next() != path)
             continue; // prepared only, or the clicks changed meanwhile
         if (!ok) {
@@ -142,10 +129,6 @@ void ServerPlayer::run() {
         });
         lock.lock();
     }
-    lock.unlock();
-    // The end: no one else reaches the server now; it ends with the player.
-    if (!name_.empty())
-        server_->remove(name_);
 }
 
 } // namespace tovrin::sound

@@ -39,11 +39,10 @@ public:
     // Asks for a click; returns how many clicks this drops.
     int ask(Time now, std::string path) {
         int dropped = 0;
-        if (now - lastAsk_ >= rules_.gap) { // a pause: a new burst
+        if (now - std::exchange(lastAsk_, now) >= rules_.gap) { // a pause: a new burst
             dropped = dropAll();
             lastStart_ = Time::min();
         }
-        lastAsk_ = now;
         if (waiting_.size() >= rules_.maxPending)
             return dropped + 1;
         waiting_.push_back(std::move(path));
@@ -77,9 +76,9 @@ private:
 class ServerPlayer final : public ClickPlayer {
 public:
     struct Stats {
-        int played = 0;  // clicks the server reported played
-        int dropped = 0; // clicks asked for and never played
-        bool connected = false;
+        int played = 0;                 // clicks the server reported played
+        int dropped = 0;                // clicks asked for and never played
+        bool stored = false;            // the click, at a server, when last asked for
         ClickPacing::Time lastPlayed{}; // when the server last reported one
     };
 
@@ -90,9 +89,17 @@ public:
 
     void play(const QString& path) override;
     void prepare(const QString& path); // connects and stores the click ahead
-    Stats stats() const;
+    Stats stats() const {
+        std::lock_guard lock(mutex_);
+        return stats_;
+    }
     // Until every click is played or dropped and every play answered.
-    bool waitIdle(std::chrono::milliseconds limit);
+    bool waitIdle(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, limit, [this] {
+            return !pacing_.waiting() && prepare_.empty() && outstanding_ == 0;
+        });
+    }
 
 private:
     void run();
@@ -103,11 +110,11 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
     ClickPacing pacing_;
-    std::string prepare_;
-    bool busy_ = false, stop_ = false;
+    std::string prepare_; // the click to store ahead, until stored
+    bool stop_ = false;
     int outstanding_ = 0; // plays the server has not answered yet
     Stats stats_;
-    std::shared_ptr<SoundServer> server_; // replaced under the mutex
+    std::unique_ptr<SoundServer> server_; // replaced under the mutex, never once stopped
 
     // The worker's own.
     ClickPacing::Time lastTry_;

@@ -18,9 +18,7 @@ struct Clip {
     int channels = 0;
     std::vector<std::int16_t> samples;
 
-    double seconds() const {
-        return rate > 0 && channels > 0 ? double(samples.size()) / channels / rate : 0.0;
-    }
+    double seconds() const { return double(samples.size()) / channels / rate; }
 };
 
 // Reads any sound file libsndfile reads: its first seconds only, the
@@ -42,8 +40,7 @@ public:
     // Starts a stored sample without waiting; `done` comes later, from any
     // thread, with whether the server played it.
     virtual void play(const std::string& name, std::function<void(bool)> done) = 0;
-    // Takes a sample out of the cache while connected, waiting a short while
-    // at most.
+    // Takes a sample out of the cache, waiting a short while at most.
     virtual void remove(const std::string& name) = 0;
     virtual void interrupt() = 0;
 };

@@ -8,14 +8,13 @@
 #include <pulse/pulseaudio.h>
 
 #include <deque>
-#include <memory>
 #include <mutex>
 
 namespace tovrin::sound {
 namespace {
 
-constexpr int kWaitMs = 1500;  // for connecting and storing
-constexpr int kRemoveMs = 100; // for taking the sample out on the way out
+constexpr pa_usec_t kWait = 1500 * PA_USEC_PER_MSEC;  // for connecting and storing
+constexpr pa_usec_t kRemove = 100 * PA_USEC_PER_MSEC; // for taking the sample out on the way out
 
 class PulseServer final : public SoundServer {
 public:
@@ -38,7 +37,7 @@ public:
         if (pa_context_get_state(context_) == PA_CONTEXT_UNCONNECTED &&
             pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0)
             wait([this] { return ready() || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)); },
-                 kWaitMs, true);
+                 kWait, true);
         return ready();
     }
 
@@ -53,7 +52,7 @@ public:
         pa_stream_set_state_callback(stream, wake<pa_stream>, this);
         // The stream's state once it leaves `from`, or `from` after a time.
         const auto leaving = [&](pa_stream_state_t from) {
-            wait([&] { return pa_stream_get_state(stream) != from; }, kWaitMs, true);
+            wait([&] { return pa_stream_get_state(stream) != from; }, kWait, true);
             return pa_stream_get_state(stream);
         };
         const bool stored = pa_stream_connect_upload(stream, bytes) == 0 &&
@@ -77,9 +76,9 @@ public:
             pending.pop_front();
             finished(success != 0);
         };
-        pa_operation* op = ready() ? pa_context_play_sample(context_, name.c_str(), nullptr,
-                                                            PA_VOLUME_NORM, answered, this)
-                                   : nullptr;
+        // Null unless connected, as the library checks every call.
+        pa_operation* op =
+            pa_context_play_sample(context_, name.c_str(), nullptr, PA_VOLUME_NORM, answered, this);
         if (!op)
             return done(false);
         pending_.push_back(std::move(done));
@@ -88,12 +87,11 @@ public:
 
     void remove(const std::string& name) override {
         std::lock_guard locked(*this);
-        pa_operation* op =
-            ready() ? pa_context_remove_sample(context_, name.c_str(), nullptr, nullptr) : nullptr;
+        pa_operation* op = pa_context_remove_sample(context_, name.c_str(), nullptr, nullptr);
         if (!op)
             return;
         pa_operation_set_state_callback(op, wake<pa_operation>, this);
-        wait([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; }, kRemoveMs, false);
+        wait([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; }, kRemove, false);
         pa_operation_cancel(op);
         pa_operation_unref(op);
     }
@@ -115,11 +113,10 @@ private:
     }
     bool ready() { return pa_context_get_state(context_) == PA_CONTEXT_READY; }
 
-    // With the loop locked: waits until `done`, the limit, or an interrupt
-    // when `interruptible`. The timer only wakes the wait at the limit.
-    template <class Done> void wait(Done done, int limitMs, bool interruptible) {
-        const pa_usec_t limit =
-            pa_rtclock_now() + static_cast<pa_usec_t>(limitMs) * PA_USEC_PER_MSEC;
+    // With the loop locked: waits until `done`, for `within` at most, or
+    // until an interrupt when `interruptible`. The timer only wakes the wait.
+    template <class Done> void wait(Done done, pa_usec_t within, bool interruptible) {
+        const pa_usec_t limit = pa_rtclock_now() + within;
         const auto fired = [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
             wake<void>(nullptr, self);
         };

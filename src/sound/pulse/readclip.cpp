@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 namespace tovrin::sound {
 
@@ -17,9 +16,8 @@ std::optional<Clip> readClip(const std::string& path) {
     if (!file || n < 1 || n > 8 || info.samplerate < 1000 || info.samplerate > 384000)
         return std::nullopt;
     // Read as floats, where every format meets at full scale 1.0.
-    const auto most = static_cast<sf_count_t>(kMaxClipSeconds * info.samplerate);
-    std::vector<float> in(
-        static_cast<std::size_t>(std::clamp(info.frames, sf_count_t(0), most) * n));
+    std::vector<float> in(static_cast<std::size_t>(
+        std::clamp<sf_count_t>(info.frames, 0, kMaxClipSeconds * info.samplerate) * n));
     const sf_count_t got = sf_readf_float(file.get(), in.data(), sf_count_t(in.size()) / n);
     in.resize(static_cast<std::size_t>(std::max(got, sf_count_t(0)) * n));
     std::vector<std::int16_t> s;
