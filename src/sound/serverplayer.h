@@ -78,13 +78,13 @@ public:
     struct Stats {
         int played = 0;                 // clicks the server reported played
         int dropped = 0;                // clicks asked for and never played
-        bool stored = false;            // the click, at a server, when last asked for
+        bool stored = false;            // whether the click was at a server when last asked for
         ClickPacing::Time lastPlayed{}; // when the server last reported one
     };
 
     explicit ServerPlayer(ServerFactory factory, PlayerRules rules = {});
-    // Ends any wait for the server at once, takes the click out of the
-    // server's cache and stops the worker.
+    // Ends any wait for the server at once, stops the worker and takes the
+    // click out of the server's cache.
     ~ServerPlayer() override;
 
     void play(const QString& path) override;

@@ -34,7 +34,7 @@ public:
 
     bool connect() override {
         std::lock_guard locked(*this);
-        if (pa_context_get_state(context_) == PA_CONTEXT_UNCONNECTED &&
+        if (!interrupted_ && pa_context_get_state(context_) == PA_CONTEXT_UNCONNECTED &&
             pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0)
             wait([this] { return ready() || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)); },
                  kWait, true);
