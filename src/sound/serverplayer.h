@@ -41,7 +41,7 @@ public:
         int dropped = 0;
         if (now - std::exchange(lastAsk_, now) >= rules_.gap) { // a pause: a new burst
             dropped = dropAll();
-            lastStart_ = Time::min();
+            lastStart_ = Time::min(); // its first click keeps no gap
         }
         if (waiting_.size() >= rules_.maxPending)
             return dropped + 1;
