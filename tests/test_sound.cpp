@@ -398,7 +398,7 @@ private slots:
             h.click(Row::img1, i % frame::kRodCount);
         QVERIFY(player.waitIdle(10s));
         QCOMPARE(player.stats().played, 0);
-        QVERIFY(!player.stats().connected);
+        QVERIFY(!player.stats().stored);
         // Rods 0-4 clicked 14 times, the others 13: the window kept counting.
         QCOMPARE(h.digits(), QStringLiteral("000001111111111"));
         qunsetenv("PULSE_SERVER");
@@ -422,7 +422,7 @@ private slots:
                      qPrintable(QStringLiteral("click %1 was not heard").arg(i + 1)));
         }
         QVERIFY(player.waitIdle(5s));
-        QVERIFY(player.stats().connected);
+        QVERIFY(player.stats().stored);
         QCOMPARE(player.stats().played, 3);
 
         QTest::mouseClick(&h.window->chkSound(), Qt::LeftButton);

@@ -6,48 +6,6 @@ namespace tovrin::sound {
 
 using Clock = std::chrono::steady_clock;
 
-int ClickPacing::ask(Time now, std::string path) {
-    int dropped = 0;
-    if (now - lastAsk_ >= rules_.gap) {
-        dropped = dropAll();
-        fresh_ = true;
-    }
-    lastAsk_ = now;
-    if (waiting_.size() >= rules_.maxPending)
-        return dropped + 1;
-    waiting_.push_back(std::move(path));
-    return dropped;
-}
-
-ClickPacing::Time ClickPacing::startAt(Time now) {
-    while (!voiceEnds_.empty() && voiceEnds_.front() <= now)
-        voiceEnds_.pop_front();
-    Time at = fresh_ ? now : std::max(now, lastStart_ + rules_.gap);
-    if (static_cast<int>(voiceEnds_.size()) >= rules_.maxVoices)
-        at = std::max(at, voiceEnds_.front());
-    return at;
-}
-
-void ClickPacing::start(Time now, double seconds) {
-    waiting_.pop_front();
-    fresh_ = false;
-    lastStart_ = now;
-    voiceEnds_.push_back(
-        now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
-}
-
-namespace {
-
-// Named by content, a changed file is stored anew, never played stale.
-std::string sampleName(const Clip& clip) {
-    const std::string_view bytes(reinterpret_cast<const char*>(clip.samples.data()),
-                                 clip.samples.size() * sizeof(std::int16_t));
-    return "tovrin-click-" + std::to_string(clip.rate) + "-" + std::to_string(clip.channels) + "-" +
-           std::to_string(std::hash<std::string_view>{}(bytes));
-}
-
-} // namespace
-
 ServerFactory pulseModule(const std::string& folder) {
     return [folder]() -> std::unique_ptr<SoundServer> {
         // Loaded once and kept to the end: the connections' code lives in it.
@@ -59,20 +17,29 @@ ServerFactory pulseModule(const std::string& folder) {
     };
 }
 
+// Named by content, a changed file is stored anew, never played stale.
+static std::string sampleName(const Clip& clip) {
+    const std::string_view bytes(reinterpret_cast<const char*>(clip.samples.data()),
+                                 clip.samples.size() * sizeof(std::int16_t));
+    return "tovrin-click-" + std::to_string(clip.rate) + "-" + std::to_string(clip.channels) + "-" +
+           std::to_string(std::hash<std::string_view>{}(bytes));
+}
+
 ServerPlayer::ServerPlayer(ServerFactory factory, PlayerRules rules)
     : factory_(std::move(factory)), rules_(rules), pacing_(rules),
       lastTry_(Clock::now() - rules.retry), worker_(&ServerPlayer::run, this) {}
 
 ServerPlayer::~ServerPlayer() {
-    std::unique_lock lock(mutex_);
-    stop_ = true;
-    std::shared_ptr<SoundServer> server = server_;
-    lock.unlock(); // the server's answers take it on the server's thread
-    if (server)
-        server->interrupt();
-    server.reset();
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    if (server_) // outside the lock: the server's answers take it on the server's thread
+        server_->interrupt();
     wake_.notify_all();
     worker_.join();
+    if (!name_.empty()) // no one else reaches the server now
+        server_->remove(name_);
 }
 
 // The worker is woken after the lock is let go, so that it does not wake
@@ -81,7 +48,6 @@ void ServerPlayer::play(const QString& path) {
     {
         std::lock_guard lock(mutex_);
         stats_.dropped += pacing_.ask(Clock::now(), path.toStdString());
-        busy_ = true;
     }
     wake_.notify_one();
 }
@@ -90,77 +56,61 @@ void ServerPlayer::prepare(const QString& path) {
     {
         std::lock_guard lock(mutex_);
         prepare_ = path.toStdString();
-        busy_ = true;
     }
     wake_.notify_one();
-}
-
-ServerPlayer::Stats ServerPlayer::stats() const {
-    std::lock_guard lock(mutex_);
-    return stats_;
-}
-
-bool ServerPlayer::waitIdle(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    return idle_.wait_for(lock, limit, [this] { return !busy_ && outstanding_ == 0; });
 }
 
 // On the worker, without the mutex: connects when there is no connection,
 // then stores the file's click unless that sound is stored already.
 bool ServerPlayer::ready(const std::string& path) {
-    if (!server_ || !server_->connected()) {
-        const auto now = Clock::now();
-        if (now - lastTry_ < rules_.retry)
+    if (!server_ || !server_->connect()) {
+        if (Clock::now() - lastTry_ < rules_.retry)
             return false;
-        lastTry_ = now;
+        lastTry_ = Clock::now();
         name_.clear();
-        std::shared_ptr<SoundServer> old = factory_(); // the old one ends outside the lock
+        std::unique_ptr<SoundServer> old = factory_(); // the old one ends outside the lock
         {
             std::lock_guard lock(mutex_);
             if (stop_)
                 return false;
             std::swap(server_, old);
         }
-        const bool up = server_ && server_->connect();
-        std::lock_guard lock(mutex_);
-        stats_.connected = up;
-        if (!up)
+        if (!server_ || !server_->connect())
             return false;
     }
     const std::optional<Clip> clip = server_->load(path);
     if (!clip)
         return false;
-    const std::string name = sampleName(*clip);
-    if (name == name_)
-        return true;
-    if (!name_.empty())
-        server_->remove(name_);
-    name_ = server_->upload(name, *clip) ? name : std::string();
-    seconds_ = clip->seconds();
+    if (const std::string name = sampleName(*clip); name != name_) {
+        if (!name_.empty())
+            server_->remove(name_);
+        name_ = server_->upload(name, *clip) ? name : std::string();
+        seconds_ = clip->seconds();
+    }
     return !name_.empty();
 }
 
 void ServerPlayer::run() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        if (!pacing_.waiting() && prepare_.empty()) {
-            busy_ = false;
+        const auto now = Clock::now();
+        const bool click = pacing_.waiting();
+        if (!click && prepare_.empty()) {
             idle_.notify_all();
             wake_.wait(lock);
             continue;
         }
-        if (pacing_.waiting()) {
-            const auto at = pacing_.startAt(Clock::now());
-            if (at > Clock::now()) {
-                wake_.wait_until(lock, at); // a new click or the end may come first
-                continue;
-            }
+        if (click && pacing_.startAt(now) > now) {
+            wake_.wait_until(lock, pacing_.startAt(now)); // a new click or the end may come first
+            continue;
         }
-        const std::string path = pacing_.waiting() ? pacing_.next() : prepare_;
-        prepare_.clear();
+        const std::string path = click ? pacing_.next() : prepare_;
         lock.unlock();
         const bool ok = ready(path);
         lock.lock();
+        stats_.stored = ok;
+        if (prepare_ == path) // stored ahead, or with a click
+            prepare_.clear();
         if (stop_ || !pacing_.waiting() || pacing_.next() != path)
             continue; // prepared only, or the clicks changed meanwhile
         if (!ok) {
@@ -179,11 +129,6 @@ void ServerPlayer::run() {
         });
         lock.lock();
     }
-    lock.unlock();
-    // The end: no one else reaches the server now.
-    if (!name_.empty() && server_->connected())
-        server_->remove(name_);
-    server_.reset();
 }
 
 } // namespace tovrin::sound

@@ -18,9 +18,7 @@ struct Clip {
     int channels = 0;
     std::vector<std::int16_t> samples;
 
-    double seconds() const {
-        return rate > 0 && channels > 0 ? double(samples.size()) / channels / rate : 0.0;
-    }
+    double seconds() const { return double(samples.size()) / channels / rate; }
 };
 
 // Reads any sound file libsndfile reads: its first seconds only, the
@@ -35,8 +33,8 @@ class SoundServer {
 public:
     virtual ~SoundServer() = default;
     virtual std::optional<Clip> load(const std::string& path) = 0; // readClip, or a stand-in
+    // Connects on the first call; then tells whether the connection stands.
     virtual bool connect() = 0;
-    virtual bool connected() = 0;
     // Stores a clip in the server's sample cache under `name`.
     virtual bool upload(const std::string& name, const Clip& clip) = 0;
     // Starts a stored sample without waiting; `done` comes later, from any

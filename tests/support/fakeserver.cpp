@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace tovrin::test {
 
@@ -20,16 +21,16 @@ public:
                            std::vector<std::int16_t>(frames, std::int16_t(100 + w_.version))};
     }
     bool connect() override {
+        if (std::exchange(tried_, true)) {
+            std::lock_guard lock(w_.mutex);
+            return up_;
+        }
         if (!hang("connect"))
             return false;
         std::lock_guard lock(w_.mutex);
         w_.log.push_back(connects_ ? "connect" : "connect failed");
         up_ = connects_;
         return connects_;
-    }
-    bool connected() override {
-        std::lock_guard lock(w_.mutex);
-        return up_;
     }
     bool upload(const std::string& name, const sound::Clip&) override {
         if (!hang("upload"))
@@ -56,7 +57,8 @@ public:
     }
     void remove(const std::string& name) override {
         std::lock_guard lock(w_.mutex);
-        w_.log.push_back("remove " + number(name));
+        if (up_)
+            w_.log.push_back("remove " + number(name));
     }
     void interrupt() override {
         std::lock_guard lock(w_.mutex);
@@ -87,7 +89,7 @@ private:
 
     FakeServers& w_;
     const bool connects_;
-    bool up_ = false, interrupted_ = false;
+    bool tried_ = false, up_ = false, interrupted_ = false;
     int plays_ = 0;
 };
 

@@ -8,12 +8,13 @@
 #include <pulse/pulseaudio.h>
 
 #include <deque>
+#include <mutex>
 
 namespace tovrin::sound {
 namespace {
 
-constexpr int kWaitMs = 1500;  // for connecting and storing
-constexpr int kRemoveMs = 100; // for taking the sample out on the way out
+constexpr pa_usec_t kWait = 1500 * PA_USEC_PER_MSEC;  // for connecting and storing
+constexpr pa_usec_t kRemove = 100 * PA_USEC_PER_MSEC; // for taking the sample out on the way out
 
 class PulseServer final : public SoundServer {
 public:
@@ -32,17 +33,11 @@ public:
     std::optional<Clip> load(const std::string& path) override { return readClip(path); }
 
     bool connect() override {
-        Locked lock(loop_);
-        const auto settled = [this] {
-            return ready() || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
-        };
-        return !interrupted_ &&
-               pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0 &&
-               wait(settled, kWaitMs, true) && ready();
-    }
-
-    bool connected() override {
-        Locked lock(loop_);
+        std::lock_guard locked(*this);
+        if (!interrupted_ && pa_context_get_state(context_) == PA_CONTEXT_UNCONNECTED &&
+            pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0)
+            wait([this] { return ready() || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)); },
+                 kWait, true);
         return ready();
     }
 
@@ -50,16 +45,14 @@ public:
         const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(clip.rate),
                                     static_cast<std::uint8_t>(clip.channels)};
         const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
-        Locked lock(loop_);
-        pa_stream* stream = pa_sample_spec_valid(&format)
-                                ? pa_stream_new(context_, name.c_str(), &format, nullptr)
-                                : nullptr;
+        std::lock_guard locked(*this);
+        pa_stream* stream = pa_stream_new(context_, name.c_str(), &format, nullptr);
         if (!stream)
             return false;
         pa_stream_set_state_callback(stream, wake<pa_stream>, this);
         // The stream's state once it leaves `from`, or `from` after a time.
         const auto leaving = [&](pa_stream_state_t from) {
-            wait([&] { return pa_stream_get_state(stream) != from; }, kWaitMs, true);
+            wait([&] { return pa_stream_get_state(stream) != from; }, kWait, true);
             return pa_stream_get_state(stream);
         };
         const bool stored = pa_stream_connect_upload(stream, bytes) == 0 &&
@@ -68,7 +61,6 @@ public:
                                             PA_SEEK_RELATIVE) == 0 &&
                             pa_stream_finish_upload(stream) == 0 &&
                             leaving(PA_STREAM_READY) == PA_STREAM_TERMINATED;
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
         if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
             pa_stream_disconnect(stream);
         pa_stream_unref(stream);
@@ -76,7 +68,7 @@ public:
     }
 
     void play(const std::string& name, std::function<void(bool)> done) override {
-        Locked lock(loop_);
+        std::lock_guard locked(*this);
         const auto answered = [](pa_context*, int success, void* self) {
             // The server answers the plays of a connection in order.
             auto& pending = static_cast<PulseServer*>(self)->pending_;
@@ -84,9 +76,9 @@ public:
             pending.pop_front();
             finished(success != 0);
         };
-        pa_operation* op = ready() ? pa_context_play_sample(context_, name.c_str(), nullptr,
-                                                            PA_VOLUME_NORM, answered, this)
-                                   : nullptr;
+        // Null unless connected, as the library checks every call.
+        pa_operation* op =
+            pa_context_play_sample(context_, name.c_str(), nullptr, PA_VOLUME_NORM, answered, this);
         if (!op)
             return done(false);
         pending_.push_back(std::move(done));
@@ -94,60 +86,49 @@ public:
     }
 
     void remove(const std::string& name) override {
-        Locked lock(loop_);
-        pa_operation* op =
-            ready() ? pa_context_remove_sample(context_, name.c_str(), nullptr, nullptr) : nullptr;
+        std::lock_guard locked(*this);
+        pa_operation* op = pa_context_remove_sample(context_, name.c_str(), nullptr, nullptr);
         if (!op)
             return;
         pa_operation_set_state_callback(op, wake<pa_operation>, this);
-        wait([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; }, kRemoveMs, false);
-        pa_operation_set_state_callback(op, nullptr, nullptr);
+        wait([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; }, kRemove, false);
         pa_operation_cancel(op);
         pa_operation_unref(op);
     }
 
     void interrupt() override {
-        Locked lock(loop_);
+        std::lock_guard locked(*this);
         interrupted_ = true;
         pa_threaded_mainloop_signal(loop_, 0);
     }
 
-private:
-    struct Locked {
-        explicit Locked(pa_threaded_mainloop* loop) : loop(loop) {
-            pa_threaded_mainloop_lock(loop);
-        }
-        ~Locked() { pa_threaded_mainloop_unlock(loop); }
-        pa_threaded_mainloop* loop;
-    };
+    // The loop's lock, held by every call into the library.
+    void lock() { pa_threaded_mainloop_lock(loop_); }
+    void unlock() { pa_threaded_mainloop_unlock(loop_); }
 
+private:
     // A state callback: wakes whoever waits.
     template <class T> static void wake(T*, void* self) {
         pa_threaded_mainloop_signal(static_cast<PulseServer*>(self)->loop_, 0);
     }
     bool ready() { return pa_context_get_state(context_) == PA_CONTEXT_READY; }
 
-    // With the loop locked: waits until `done`, the limit, or an interrupt
-    // when `interruptible`. Returns whether `done` came.
-    template <class Done> bool wait(Done done, int limitMs, bool interruptible) {
-        timedOut_ = false;
+    // With the loop locked: waits until `done`, for `within` at most, or
+    // until an interrupt when `interruptible`. The timer only wakes the wait.
+    template <class Done> void wait(Done done, pa_usec_t within, bool interruptible) {
+        const pa_usec_t limit = pa_rtclock_now() + within;
         const auto fired = [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
-            static_cast<PulseServer*>(self)->timedOut_ = true;
             wake<void>(nullptr, self);
         };
-        pa_time_event* timer = pa_context_rttime_new(
-            context_, pa_rtclock_now() + static_cast<pa_usec_t>(limitMs) * PA_USEC_PER_MSEC, fired,
-            this);
-        bool finished;
-        while (!(finished = done()) && !timedOut_ && !(interruptible && interrupted_))
+        pa_time_event* timer = pa_context_rttime_new(context_, limit, fired, this);
+        while (!done() && pa_rtclock_now() < limit && !(interruptible && interrupted_))
             pa_threaded_mainloop_wait(loop_);
         pa_threaded_mainloop_get_api(loop_)->time_free(timer);
-        return finished;
     }
 
     pa_threaded_mainloop* const loop_;
     pa_context* const context_;
-    bool interrupted_ = false, timedOut_ = false;
+    bool interrupted_ = false;
     std::deque<std::function<void(bool)>> pending_;
 };
 
@@ -168,9 +149,6 @@ tovrin_sound_server() {
             pa_threaded_mainloop_free(loop);
         return nullptr;
     }
-    auto* server = new tovrin::sound::PulseServer(loop, context);
-    if (pa_threaded_mainloop_start(loop) == 0)
-        return server;
-    delete server;
-    return nullptr;
+    auto server = std::make_unique<tovrin::sound::PulseServer>(loop, context);
+    return pa_threaded_mainloop_start(loop) == 0 ? server.release() : nullptr;
 }
