@@ -1,8 +1,9 @@
 // Whole-process start-up: the program against an empty Qt window, run in
-// turns. Each run is timed from exec to its first frame (as the probe
-// reports it) and to exit (an orderly close right after the first frame);
-// peak memory at the first frame (as the probe reports it) and over the
-// whole run (the kernel's account of the child).
+// turns. Runs are timed from exec to exit (an orderly close right after the
+// first frame) and, in runs of their own that end at the first frame, from
+// exec to the first frame (as the probe reports it); peak memory at the
+// first frame (as the probe reports it) and over the whole run (the
+// kernel's account of the child).
 // Usage: bench_startup <tovrin probe> <empty probe> [pairs] [one-label probe]
 // The one-label probe, when given, is timed too: an empty window that shows
 // one line of text, to tell the cost of the font system apart.
@@ -27,7 +28,10 @@ struct Sample {
     bool ok;
 };
 
-Sample runOnce(const char* program) {
+// With `quick`, the probe exits at its first frame, so that no run's closing
+// work (a settings file synced to disk, the sound libraries loading) can
+// spill into the next run's start-up.
+Sample runOnce(const char* program, bool quick = false) {
     int report[2];
     if (pipe(report) != 0)
         return {0, 0, 0, 0, false};
@@ -36,6 +40,8 @@ Sample runOnce(const char* program) {
     if (pid == 0) {
         close(report[0]);
         setenv("TOVRIN_PROBE_FD", std::to_string(report[1]).c_str(), 1);
+        if (quick)
+            setenv("TOVRIN_PROBE_EXIT_AT_FIRST_FRAME", "1", 1);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -101,18 +107,20 @@ int main(int argc, char** argv) {
         for (int i = 0; i < pairs; ++i) {
             const Sample a = runOnce(argv[1]);
             const Sample c = runOnce(argv[4]);
-            if (!a.ok || !c.ok) {
+            const Sample quickA = runOnce(argv[1], true);
+            const Sample quickC = runOnce(argv[4], true);
+            if (!a.ok || !c.ok || !quickA.ok || !quickC.ok) {
                 std::fprintf(stderr, "a probe failed\n");
                 return 1;
             }
             labelMs.push_back(c.ms);
             labelRatios.push_back(a.ms / c.ms);
             labelRss.push_back(static_cast<double>(c.maxRssKb));
-            firstMs.push_back(a.firstMs);
-            labelFirstMs.push_back(c.firstMs);
-            firstRatios.push_back(a.firstMs / c.firstMs);
-            firstRss.push_back(static_cast<double>(a.firstRssKb));
-            labelFirstRss.push_back(static_cast<double>(c.firstRssKb));
+            firstMs.push_back(quickA.firstMs);
+            labelFirstMs.push_back(quickC.firstMs);
+            firstRatios.push_back(quickA.firstMs / quickC.firstMs);
+            firstRss.push_back(static_cast<double>(quickA.firstRssKb));
+            labelFirstRss.push_back(static_cast<double>(quickC.firstRssKb));
         }
         std::printf("startup_one_label_window_median_ms %.1f\n", median(labelMs));
         std::printf("startup_ratio_to_one_label_median %.3f\n", median(labelRatios));
