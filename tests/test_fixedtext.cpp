@@ -40,17 +40,12 @@ struct Face {
 };
 
 QList<Face> faces() {
-    const QFont sans = layoutFont("Arial", 12);
-    const QFont serif = layoutFont("Times New Roman", 24, true);
     QList<Face> list;
-    for (double points : {8.25, 12.0, 13.5, 14.25}) {
-        const QFont font = layoutFont("Arial", points);
-        list.append({"sans", font, rescaledFace(sans, font.pixelSize())});
-    }
-    for (double points : {24.0, 36.0}) {
-        const QFont font = layoutFont("Times New Roman", points, true);
-        list.append({"serif", font, rescaledFace(serif, font.pixelSize())});
-    }
+    for (double points : {8.25, 12.0, 13.5, 14.25})
+        list.append({"sans", layoutFont("Arial", points), layoutFace("Arial", points)});
+    for (double points : {24.0, 36.0})
+        list.append({"serif", layoutFont("Times New Roman", points, true),
+                     layoutFace("Times New Roman", points)});
     return list;
 }
 
@@ -149,7 +144,7 @@ private slots:
     // them on a plain button with the same face.
     void buttonCaptionDrawsAsTheStyle() {
         const QFont font = layoutFont("MS Sans Serif", 13.5);
-        const QRawFont face = rescaledFace(layoutFont("Arial", 12), font.pixelSize());
+        const QRawFont face = layoutFace("MS Sans Serif", 13.5);
         QWidget window;
         FaceButton fixed(QStringLiteral("Preset"), QColor(192, 255, 255), face, &window);
         QPushButton plain(QStringLiteral("Preset"), &window);

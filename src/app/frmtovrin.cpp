@@ -82,12 +82,11 @@ void frmTovrin::buildControls() {
     green.setColor(QPalette::WindowText, kGreenText);
     Label1_->setPalette(green);
 
-    const QFont captionFont = layoutFont("MS Sans Serif", 13.5);
     cmdReset_ = new FaceButton(QStringLiteral("Clear"), kFaceColor,
-                               rescaledFace(Label1_->font(), captionFont.pixelSize()), this);
+                               layoutFace("MS Sans Serif", 13.5), this);
     cmdReset_->setObjectName(QStringLiteral("cmdReset"));
     cmdReset_->setGeometry(twipsRect(3132, 4605, 1600, 500));
-    cmdReset_->setFont(captionFont);
+    cmdReset_->setFont(layoutFont("MS Sans Serif", 13.5));
     cmdReset_->setToolTip(QStringLiteral(" Reset "));
     pressOnEnter(*cmdReset_);
     connect(cmdReset_, &QPushButton::clicked, this, &frmTovrin::cmdReset_Click);

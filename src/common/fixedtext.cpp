@@ -5,9 +5,10 @@
 
 namespace tovrin {
 
-QRawFont rescaledFace(const QFont& loaded, int pixelSize) {
-    QRawFont face = QRawFont::fromFont(loaded);
-    face.setPixelSize(pixelSize);
+QRawFont layoutFace(const char* family, double points) {
+    const bool serif = QLatin1String(family) == QLatin1String("Times New Roman");
+    QRawFont face = QRawFont::fromFont(layoutFont(family, serif ? 24 : 12, /*bold=*/serif));
+    face.setPixelSize(pointsToPixels(points));
     return face;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// Labels whose text only the program sets, from a handful of characters the
-// face is known to have (the digit boxes' digits, the markers' "." and ",").
+// Texts that only the program sets, from a handful of characters the face
+// is known to have: the digit boxes' digits, the markers' "." and ",", the
+// list's field and the button captions.
 //
 // Every font size that Qt loads through QFont costs a fontconfig match for
 // its rendering settings, about a tenth of what the first frame spends on
-// text. These labels are drawn from a QRawFont instead: the face of a size
+// text. These texts are drawn from a QRawFont instead: the face of a size
 // the window loads anyway, rescaled by FreeType with the same rendering
-// settings. They draw exactly the pixels a QLabel with the same font would.
+// settings. They come out exactly as Qt would draw them with the font.
+
+#include "common/twips.h"
 
 #include <QLabel>
 #include <QRawFont>
@@ -15,9 +18,12 @@ class QPainter;
 
 namespace tovrin {
 
-// `loaded`'s face at `pixelSize` pixels, made from the engine `loaded`
-// already has (or loads once), not from a new font match.
-QRawFont rescaledFace(const QFont& loaded, int pixelSize);
+// The layout font `family` at `points` (see layoutFont) as a QRawFont,
+// rescaled from the one size of its face that the window loads through
+// QFont anyway: sans faces from 12 points (the preset field, the captions),
+// the serif face, which the layout only uses bold, from 24 points bold (the
+// separators).
+QRawFont layoutFace(const char* family, double points);
 
 // Draws `text` in `r` where QPainter::drawText would with `alignment`: left
 // or centred, top or centred. The text needs no shaping: each character is

@@ -195,14 +195,12 @@ PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::Pl
     pal.setColor(QPalette::Base, kFieldColor);
     txtPre_->setPalette(pal);
 
-    // The caption from the field's face, which is loaded anyway.
-    const QFont captionFont = layoutFont("MS Sans Serif", 13.5);
     cmdPre_ = new FaceButton(QStringLiteral("Preset"), kFaceColor,
-                             rescaledFace(txtPre_->font(), captionFont.pixelSize()), &form);
+                             layoutFace("MS Sans Serif", 13.5), &form);
     cmdPre_->setObjectName(QStringLiteral("cmdPre"));
     cmdPre_->setGeometry(twipsRect(7359, 4605, 1600, 500));
     cmdPre_->setToolTip(QStringLiteral(" Load with preset value "));
-    cmdPre_->setFont(captionFont);
+    cmdPre_->setFont(layoutFont("MS Sans Serif", 13.5));
     pressOnEnter(*cmdPre_);
     connect(cmdPre_, &QPushButton::clicked, this, &PresetEntry::cmdPre_Click);
 }

@@ -68,10 +68,9 @@ CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
         rows_[r] = new BeadRow(layout, art_, &form);
         connect(rows_[r], &BeadRow::Click, this, handlers[r]);
     }
-    // The digits are drawn from the 16-pixel face of the preset field and
-    // the captions, which the window loads anyway.
+    // One face for all the digits, so each digit is rasterised once.
     const QFont digitFont = layoutFont("Arial", 14.25);
-    const QRawFont digitFace = rescaledFace(layoutFont("Arial", 12), digitFont.pixelSize());
+    const QRawFont digitFace = layoutFace("Arial", 14.25);
     for (int rod = 0; rod < kRodCount; ++rod) {
         QLabel* box = makeDigitBox(rod, digitFont, digitFace, form);
         lblO_[static_cast<std::size_t>(rod)] = box;

@@ -94,24 +94,19 @@ void DecimalPlacesList::showPopup() {
 
 PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("markers"));
-    // One serif face is loaded, at the separators' size; the decimal point
-    // is drawn from it rescaled.
-    const QFont serif = layoutFont("Times New Roman", kSeparators[0].points, /*bold=*/true);
-    lblDec_ = new MarkerLabel(kDecimalPoint,
-                              rescaledFace(serif, pointsToPixels(kDecimalPoint.points)), &form);
-    const QRawFont separatorFace = QRawFont::fromFont(serif);
+    lblDec_ =
+        new MarkerLabel(kDecimalPoint, layoutFace("Times New Roman", kDecimalPoint.points), &form);
+    const QRawFont separatorFace = layoutFace("Times New Roman", kSeparators[0].points);
     for (std::size_t i = 0; i < kSeparators.size(); ++i)
         separators_[i] = new MarkerLabel(kSeparators[i], separatorFace, &form);
 
-    // The field shows " 0" to " 15" from the 16-pixel sans face that the
-    // window loads anyway; the drop-down's items use the list's own font.
-    const QFont listFont = layoutFont("MS Sans Serif", 8.25);
-    cmbDP_ = new DecimalPlacesList(
-        kListColor, rescaledFace(layoutFont("Arial", 12), listFont.pixelSize()), &form);
+    // The field is drawn from a rescaled face; the drop-down's items use the
+    // list's own font.
+    cmbDP_ = new DecimalPlacesList(kListColor, layoutFace("MS Sans Serif", 8.25), &form);
     cmbDP_->setObjectName(QStringLiteral("cmbDP"));
     cmbDP_->setGeometry(twipsRect(735, 4680, 660, 315));
     cmbDP_->setEditable(false);
-    cmbDP_->setFont(listFont);
+    cmbDP_->setFont(layoutFont("MS Sans Serif", 8.25));
     connect(cmbDP_, &QComboBox::currentIndexChanged, this, &PlaceMarkers::cmbDP_Click);
 }
 
