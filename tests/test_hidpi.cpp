@@ -3,6 +3,7 @@
 
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
+#include "markers/markers.h"
 #include "support/fakes.h"
 
 #include <QImage>
@@ -53,6 +54,32 @@ private slots:
         for (int x = 0; x < int(120 * scale); ++x)
             teal += image.pixelColor(x, y) == QColor(0, 128, 128);
         QCOMPARE(teal, int(8 * scale));
+    }
+
+    // The texts are drawn at the scale too: every marker shown for two
+    // decimal places, and the digit boxes, carry ink of their text colour.
+    void textsAreDrawnAtScale() {
+        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+        test::Harness h; // two decimal places
+        const QImage image = h.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        markers::PlaceMarkers& m = h.window->markers();
+        QList<QWidget*> texts = {&m.lblDec(),        &m.separator(0), &m.separator(1),
+                                 &m.separator(2),    &m.separator(3), &h.frame().lblO(0),
+                                 &h.frame().lblO(14)};
+        for (QWidget* w : texts) {
+            QVERIFY(w->isVisible());
+            // Inside the digit boxes' one-pixel frame.
+            const QRectF inner = QRectF(w->geometry().adjusted(1, 1, -1, -1));
+            const QRect area = QRectF(inner.topLeft() * scale, inner.size() * scale).toRect();
+            int ink = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 64;
+            QVERIFY2(ink > 4 * scale * scale, qPrintable(QStringLiteral("%1 at %2: %3 dark pixels")
+                                                             .arg(w->objectName())
+                                                             .arg(w->x())
+                                                             .arg(ink)));
+        }
     }
 };
 

@@ -171,9 +171,9 @@ private slots:
         QVERIFY(QFontMetrics(font).inFontUcs4(kCheckMark));
     }
 
-    // The window is built in the preset field's font and then hands the
-    // desktop's font back: tooltips, message boxes and every control that
-    // sets no font of its own keep it.
+    // The layout's fonts stay with the controls that ask for them: tooltips,
+    // message boxes and every control that sets no font of its own keep the
+    // desktop's font.
     void leavesTheDesktopFontOutsideTheLayout() {
         const QFont desktop = QApplication::font();
         test::Harness h(/*stored=*/{}, /*show=*/false);

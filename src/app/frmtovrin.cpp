@@ -3,7 +3,6 @@
 #include "app/settingsstore.h"
 #include "app/windowframe.h"
 #include "common/facebutton.h"
-#include "common/fixedtext.h"
 #include "common/pictures.h"
 #include "common/text.h"
 #include "common/twips.h"
@@ -82,8 +81,7 @@ void frmTovrin::buildControls() {
     green.setColor(QPalette::WindowText, kGreenText);
     Label1_->setPalette(green);
 
-    cmdReset_ = new FaceButton(QStringLiteral("Clear"), kFaceColor,
-                               layoutFace("MS Sans Serif", 13.5), this);
+    cmdReset_ = new FaceButton(QStringLiteral("Clear"), kFaceColor, this);
     cmdReset_->setObjectName(QStringLiteral("cmdReset"));
     cmdReset_->setGeometry(twipsRect(3132, 4605, 1600, 500));
     cmdReset_->setFont(layoutFont("MS Sans Serif", 13.5));

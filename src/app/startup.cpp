@@ -95,21 +95,8 @@ int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& show
     return QApplication::exec();
 }
 
-// A QLineEdit lays out its empty text in the application's font while it
-// is being built, before it takes its own font, and the desktop's font would
-// be loaded for that alone: nothing in the window shows it. So while the window is built the
-// application's font is the preset field's, which the window loads anyway, and then the desktop's
-// font comes back, for tooltips and message boxes, in every control that
-// does not set its own.
 std::unique_ptr<frmTovrin> buildWindow(Services services) {
-    const QFont desktopFont = QApplication::font();
-    QApplication::setFont(layoutFont("Arial", 12).resolve(desktopFont));
-    auto window = std::make_unique<frmTovrin>(std::move(services));
-    QApplication::setFont(desktopFont);
-    // Before the event loop runs, Qt tells no widget of the change.
-    QEvent fontChange(QEvent::ApplicationFontChange);
-    QCoreApplication::sendEvent(window.get(), &fontChange);
-    return window;
+    return std::make_unique<frmTovrin>(std::move(services));
 }
 
 void prepareApplication() {

@@ -22,8 +22,7 @@ int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& show
 // The fixed style and the font substitutes that the layout's fonts need.
 void prepareApplication();
 
-// The window, built as the program builds it: with the desktop's font left
-// to everything that does not set its own.
+// The window, built as the program builds it.
 std::unique_ptr<frmTovrin> buildWindow(Services services);
 
 // Makes SIGTERM, SIGHUP and SIGINT close the window in order, as its close

@@ -2,26 +2,16 @@
 
 #include <QColor>
 #include <QPushButton>
-#include <QRawFont>
 
 namespace tovrin {
 
 // A push button whose face is exactly the given colour (a plain palette
 // colour would come out as the style's gradient), with a raised edge that
-// sinks while pressed and darkens while the button has the focus. Its
-// caption is drawn from `captionFace`, the button's font as a QRawFont (see
-// common/fixedtext.h), where the style would draw it.
+// sinks while pressed and darkens while the button has the focus.
 class FaceButton final : public QPushButton {
     Q_OBJECT
 public:
-    FaceButton(const QString& caption, const QColor& face, const QRawFont& captionFace,
-               QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QRawFont captionFace_;
+    FaceButton(const QString& caption, const QColor& face, QWidget* parent);
 };
 
 // Enter and keypad Enter press the button while it has the focus, as Space

@@ -1,7 +1,6 @@
 #include "entry/presetentry.h"
 
 #include "common/facebutton.h"
-#include "common/fixedtext.h"
 #include "common/text.h"
 #include "common/twips.h"
 #include "entry/messagebox.h"
@@ -195,8 +194,7 @@ PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::Pl
     pal.setColor(QPalette::Base, kFieldColor);
     txtPre_->setPalette(pal);
 
-    cmdPre_ = new FaceButton(QStringLiteral("Preset"), kFaceColor,
-                             layoutFace("MS Sans Serif", 13.5), &form);
+    cmdPre_ = new FaceButton(QStringLiteral("Preset"), kFaceColor, &form);
     cmdPre_->setObjectName(QStringLiteral("cmdPre"));
     cmdPre_->setGeometry(twipsRect(7359, 4605, 1600, 500));
     cmdPre_->setToolTip(QStringLiteral(" Load with preset value "));

@@ -1,6 +1,5 @@
 #include "frame/countingframe.h"
 
-#include "common/fixedtext.h"
 #include "common/twips.h"
 #include "frame/beadaccess.h"
 #include "frame/frameparts.h"
@@ -25,8 +24,9 @@ const std::array<LineShape::Layout, 4> kFrameLines = {{
     {"Line20", 11340, 990, 11340, 4235, 10, QColor()},
 }};
 
-QLabel* makeDigitBox(int rod, const QFont& font, const QRawFont& face, QWidget& form) {
-    auto* box = new FixedTextLabel(QStringLiteral("0"), face, &form);
+QLabel* makeDigitBox(int rod, const QFont& font, QWidget& form) {
+    auto* box = new QLabel(QStringLiteral("0"), &form);
+    box->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     box->setObjectName(QStringLiteral("lblO"));
     box->setProperty("Index", rod);
     box->setAccessibleDescription(QStringLiteral("Digit of rod %1").arg(rod + 1));
@@ -68,11 +68,9 @@ CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
         rows_[r] = new BeadRow(layout, art_, &form);
         connect(rows_[r], &BeadRow::Click, this, handlers[r]);
     }
-    // One face for all the digits, so each digit is rasterised once.
     const QFont digitFont = layoutFont("Arial", 14.25);
-    const QRawFont digitFace = layoutFace("Arial", 14.25);
     for (int rod = 0; rod < kRodCount; ++rod) {
-        QLabel* box = makeDigitBox(rod, digitFont, digitFace, form);
+        QLabel* box = makeDigitBox(rod, digitFont, form);
         lblO_[static_cast<std::size_t>(rod)] = box;
         for (BeadRow* r : rows_)
             (*r)(rod).setDigitBox(*box);

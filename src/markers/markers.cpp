@@ -26,10 +26,10 @@ const QColor kListColor = layoutColor(0x00C0FFC0);
 
 } // namespace
 
-MarkerLabel::MarkerLabel(const Layout& layout, const QRawFont& face, QWidget* parent)
-    : FixedTextLabel(QString::fromLatin1(layout.caption), face, parent),
-      left_(static_cast<float>(layout.left)) {
+MarkerLabel::MarkerLabel(const Layout& layout, QWidget* parent)
+    : QLabel(QString::fromLatin1(layout.caption), parent), left_(static_cast<float>(layout.left)) {
     setObjectName(QString::fromLatin1(layout.name));
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
     setToolTip(QString::fromLatin1(layout.toolTip));
     setAccessibleName(QString::fromLatin1(layout.spokenName));
@@ -44,9 +44,8 @@ void MarkerLabel::setLeft(float left) {
     move(twipsToPixels(left_), y());
 }
 
-DecimalPlacesList::DecimalPlacesList(const QColor& background, const QRawFont& face,
-                                     QWidget* parent)
-    : QComboBox(parent), background_(background), face_(face) {
+DecimalPlacesList::DecimalPlacesList(const QColor& background, QWidget* parent)
+    : QComboBox(parent), background_(background) {
     QPalette pal = palette();
     pal.setColor(QPalette::Button, background_);
     pal.setColor(QPalette::Base, background_);
@@ -71,13 +70,13 @@ void DecimalPlacesList::paintEvent(QPaintEvent*) {
     QStyleOption arrow = opt;
     arrow.rect = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
     painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
-    // The current item, where the style puts it, from the rescaled face.
+    // The current item, where the style puts it.
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     painter.setClipRect(field);
     painter.setPen(palette().color(QPalette::ButtonText));
-    drawFixedText(painter, field.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                  opt.currentText, face_);
+    painter.drawText(field.adjusted(1, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     opt.currentText);
 }
 
 // The drop-down is made on first use and takes the menu colours; it gets
@@ -94,15 +93,11 @@ void DecimalPlacesList::showPopup() {
 
 PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("markers"));
-    lblDec_ =
-        new MarkerLabel(kDecimalPoint, layoutFace("Times New Roman", kDecimalPoint.points), &form);
-    const QRawFont separatorFace = layoutFace("Times New Roman", kSeparators[0].points);
+    lblDec_ = new MarkerLabel(kDecimalPoint, &form);
     for (std::size_t i = 0; i < kSeparators.size(); ++i)
-        separators_[i] = new MarkerLabel(kSeparators[i], separatorFace, &form);
+        separators_[i] = new MarkerLabel(kSeparators[i], &form);
 
-    // The field is drawn from a rescaled face; the drop-down's items use the
-    // list's own font.
-    cmbDP_ = new DecimalPlacesList(kListColor, layoutFace("MS Sans Serif", 8.25), &form);
+    cmbDP_ = new DecimalPlacesList(kListColor, &form);
     cmbDP_->setObjectName(QStringLiteral("cmbDP"));
     cmbDP_->setGeometry(twipsRect(735, 4680, 660, 315));
     cmbDP_->setEditable(false);

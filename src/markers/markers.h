@@ -1,8 +1,6 @@
 #pragma once
 // The decimal-places list and the five place-value markers above the frame.
 
-#include "common/fixedtext.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QObject>
@@ -12,7 +10,7 @@ namespace tovrin::markers {
 
 // A marker: a transparent label whose Left is kept in twips exactly as
 // written; the pixel position follows from it.
-class MarkerLabel final : public FixedTextLabel {
+class MarkerLabel final : public QLabel {
     Q_OBJECT
 public:
     struct Layout {
@@ -23,8 +21,7 @@ public:
         const char* toolTip;
         const char* spokenName; // for screen readers
     };
-    // `face`: the label's font as a QRawFont.
-    MarkerLabel(const Layout& layout, const QRawFont& face, QWidget* parent);
+    MarkerLabel(const Layout& layout, QWidget* parent);
 
     float Left() const { return left_; }
     void setLeft(float left);
@@ -39,8 +36,7 @@ private:
 class DecimalPlacesList final : public QComboBox {
     Q_OBJECT
 public:
-    // `face`: the list's font as a QRawFont, for the field.
-    DecimalPlacesList(const QColor& background, const QRawFont& face, QWidget* parent);
+    DecimalPlacesList(const QColor& background, QWidget* parent);
 
     void showPopup() override;
 
@@ -49,7 +45,6 @@ protected:
 
 private:
     QColor background_;
-    QRawFont face_;
 };
 
 class PlaceMarkers final : public QObject {
