@@ -30,9 +30,11 @@ int main(int argc, char** argv) {
     micros.reserve(kClicks);
     for (int i = 0; i < kClicks; ++i) {
         auto& bead = h.frame().bead(rows[i % 5], (i * 7) % frame::kRodCount);
+        auto& view = h.frame().view();
+        const QPoint at = view.beadRect(bead).center();
         QElapsedTimer timer;
         timer.start();
-        QTest::mouseClick(&bead, Qt::LeftButton);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, at);
         // The moved beads and the digit box are painted and flushed here.
         QApplication::processEvents();
         micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);

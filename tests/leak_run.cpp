@@ -3,7 +3,7 @@
 // whether the program leaks memory of its own.
 
 #include "app/startup.h"
-#include "frame/frameparts.h"
+#include "frame/countingframe.h"
 
 #include <QTest>
 #include <QTimer>
@@ -12,9 +12,13 @@
 int main(int argc, char* argv[]) {
     return tovrin::app::runProgram(argc, argv, [](QWidget& window) {
         QTimer::singleShot(0, &window, [&window] {
-            const auto beads = window.findChildren<tovrin::frame::BeadPicture*>();
-            for (int i = 0; i < 1000; ++i)
-                QTest::mouseClick(beads[(i * 37) % beads.size()], Qt::LeftButton);
+            auto* frame = window.findChild<tovrin::frame::FrameView*>();
+            for (int i = 0; i < 1000; ++i) {
+                const int bead = (i * 37) % 75; // rod by rod, row by row
+                const auto& b =
+                    frame->frame().bead(static_cast<tovrin::frame::Row>(bead % 5), bead / 5);
+                QTest::mouseClick(frame, Qt::LeftButton, {}, frame->beadRect(b).center());
+            }
             window.close();
         });
     });

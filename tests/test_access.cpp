@@ -1,18 +1,23 @@
 // What a screen reader is given: the window's accessible tree, a frame of
-// named controls with every bead a pressable button that tells what its rod
-// reads, and nothing of the widgets that only draw.
+// named controls; the counting frame holding every bead as a pressable
+// button that tells its rod, place and row, whether it counts and what its
+// rod reads; the keyboard cursor's bead as the focus; and nothing that is
+// not seen.
 
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
+#include "frame/frameview.h"
 #include "markers/markers.h"
 #include "support/fakes.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tovrin;
@@ -37,10 +42,15 @@ QList<QAccessibleInterface*> tree(const test::Harness& h) {
     return all;
 }
 
-QAccessibleInterface* named(const QList<QAccessibleInterface*>& all, const QString& name) {
-    for (QAccessibleInterface* a : all)
-        if (a->text(QAccessible::Name) == name)
+// Rod `rod` (counted from 1) and row: "Rod 8, hundred thousands, five-bead".
+QAccessibleInterface* bead(const QList<QAccessibleInterface*>& all, int rod, const QString& row) {
+    const QString start = QStringLiteral("Rod %1, ").arg(rod);
+    for (QAccessibleInterface* a : all) {
+        const QString name = a->text(QAccessible::Name);
+        if (a->role() == QAccessible::Button && name.startsWith(start) &&
+            name.endsWith(QStringLiteral(", ") + row))
             return a;
+    }
     return nullptr;
 }
 
@@ -71,13 +81,76 @@ private slots:
                          QStringList{QAccessibleActionInterface::pressAction()});
                 QCOMPARE(a->text(QAccessible::Description), QStringLiteral("at rest, rod reads 0"));
             }
-            if (a->text(QAccessible::Description).startsWith("Digit of rod "))
+            if (a->role() == QAccessible::StaticText &&
+                QRegularExpression(QStringLiteral("^Rod \\d+ reads 0$"))
+                    .match(a->text(QAccessible::Name))
+                    .hasMatch())
                 ++digitBoxes;
         }
         QCOMPARE(beads.size(), 75);
-        QVERIFY(beads.contains("Rod 8, five-bead"));
-        QVERIFY(beads.contains("Rod 15, fourth one-bead"));
+        QVERIFY(beads.contains("Rod 8, hundred thousands, five-bead"));
+        QVERIFY(beads.contains("Rod 15, hundredths, fourth one-bead"));
         QCOMPARE(digitBoxes, frame::kRodCount);
+        QAccessibleInterface* frame = of(&h.frame().view());
+        QCOMPARE(frame->role(), QAccessible::Grouping);
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame"));
+        QCOMPARE(frame->childCount(), 75);
+        for (int i = 0; i < frame->childCount(); ++i) {
+            QCOMPARE(frame->indexOfChild(frame->child(i)), i);
+            QCOMPARE(frame->child(i)->parent(), frame);
+        }
+    }
+
+    // Each bead names its rod's place, which follows the decimal places.
+    void beadsNameTheirPlace_data() {
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("rod"); // from 1
+        QTest::addColumn<QString>("place");
+        QTest::newRow("none, rod 15") << 0 << 15 << "ones";
+        QTest::newRow("none, rod 1") << -1 << 1 << "hundred trillions";
+        QTest::newRow("two, rod 13") << 2 << 13 << "ones";
+        QTest::newRow("two, rod 14") << 2 << 14 << "tenths";
+        QTest::newRow("two, rod 9") << 2 << 9 << "ten thousands";
+        QTest::newRow("fifteen, rod 1") << 15 << 1 << "tenths";
+        QTest::newRow("fifteen, rod 15") << 15 << 15 << "quadrillionths";
+    }
+    void beadsNameTheirPlace() {
+        QFETCH(int, places);
+        QFETCH(int, rod);
+        QFETCH(QString, place);
+        test::Harness h;
+        h.window->markers().cmbDP().setCurrentIndex(places);
+        QAccessibleInterface* a = bead(tree(h), rod, QStringLiteral("five-bead"));
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name),
+                 QStringLiteral("Rod %1, %2, five-bead").arg(rod).arg(place));
+    }
+
+    // The keyboard cursor's bead is the frame's focus while the frame has
+    // the keyboard focus; a bead tells where it is drawn.
+    void cursorBeadHasTheFocus() {
+        test::Harness h;
+        frame::FrameView& view = h.frame().view();
+        QAccessibleInterface* frame = of(&view);
+        QVERIFY(!frame->focusChild());
+        QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), &view);
+        QAccessibleInterface* focused = frame->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Rod 15, hundredths, five-bead"));
+        QVERIFY(focused->state().focused);
+        QTest::keyClick(&view, Qt::Key_Left);
+        QTest::keyClick(&view, Qt::Key_Down);
+        focused = frame->focusChild();
+        QCOMPARE(focused->text(QAccessible::Name),
+                 QStringLiteral("Rod 14, tenths, first one-bead"));
+        const QRect drawn = view.beadRect(h.frame().bead(Row::img1, 13));
+        QCOMPARE(focused->rect(), QRect(view.mapToGlobal(drawn.topLeft()), drawn.size()));
+        const QPoint centre = focused->rect().center();
+        QCOMPARE(frame->childAt(centre.x(), centre.y()), focused);
+        QTest::keyClick(&view, Qt::Key_Tab);
+        QVERIFY(!frame->focusChild());
+        QVERIFY(!focused->state().focused);
     }
 
     // Each control a reader lands on says what it is for.
@@ -100,8 +173,8 @@ private slots:
                                        << " Decimal ";
         QTest::newRow("trillions") << "lblTl" << QAccessible::StaticText << "Trillions separator"
                                    << " Trillion ";
-        // The list's name is its value; its label comes by relation.
-        QTest::newRow("decimal places") << "cmbDP" << QAccessible::ComboBox << " 2"
+        // The closed list is read as a spin box named by its label.
+        QTest::newRow("decimal places") << "cmbDP" << QAccessible::SpinBox << "Dec Places"
                                         << "";
     }
     void controlsSayWhatTheyAre() {
@@ -125,24 +198,44 @@ private slots:
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Dec Places"));
         h.window->markers().cmbDP().setCurrentIndex(5);
-        QCOMPARE(of(&h.window->markers().cmbDP())->text(QAccessible::Name), QStringLiteral(" 5"));
+        QAccessibleInterface* list = of(&h.window->markers().cmbDP());
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("5"));
+        QCOMPARE(list->valueInterface()->currentValue().toInt(), 5);
+        QCOMPARE(list->valueInterface()->maximumValue().toInt(), 15);
+        list->valueInterface()->setCurrentValue(3);
+        QCOMPARE(h.window->markers().lblDec().Left(), 9038.0f); // placed for three
     }
 
-    // Lines, the frame's rectangle and the marker cover stay the window's
-    // named children but are not offered to a screen reader.
-    void drawingOnlyWidgetsStayOutOfTheTree_data() {
-        QTest::addColumn<QString>("object");
-        for (int i = 1; i <= 20; ++i) {
-            const QString line = QStringLiteral("Line%1").arg(i);
-            QTest::newRow(qPrintable(line)) << line;
-        }
-        QTest::newRow("Shape1") << "Shape1";
-        QTest::newRow("Label2") << "Label2";
+    // A marker is showing to a screen reader only where it is seen.
+    void markersShowOnlyWhereSeen_data() {
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QStringList>("showing");
+        const QStringList all = {"lblDec", "lblTh", "lblMl", "lblBl", "lblTl"};
+        QTest::newRow("none") << 0 << QStringList{"lblTh", "lblMl", "lblBl", "lblTl"};
+        QTest::newRow("two") << 2 << all;
+        QTest::newRow("three: trillions under the cover")
+            << 3 << QStringList{"lblDec", "lblTh", "lblMl", "lblBl"};
+        QTest::newRow("thirteen") << 13 << QStringList{"lblDec"};
+        QTest::newRow("fourteen: the point between rods 0 and 1") << 14 << QStringList{"lblDec"};
+        QTest::newRow("fifteen") << 15 << QStringList{};
     }
-    void drawingOnlyWidgetsStayOutOfTheTree() {
-        QFETCH(QString, object);
+    void markersShowOnlyWhereSeen() {
+        QFETCH(int, places);
+        QFETCH(QStringList, showing);
         test::Harness h;
-        const auto found = h.window->findChildren<QWidget*>(object, Qt::FindDirectChildrenOnly);
+        h.window->markers().cmbDP().setCurrentIndex(places);
+        for (const char* name : {"lblDec", "lblTh", "lblMl", "lblBl", "lblTl"}) {
+            const QAccessible::State state = of(h.window->findChild<QWidget*>(name))->state();
+            QCOMPARE(!state.invisible, showing.contains(QLatin1String(name)));
+        }
+    }
+
+    // The marker cover stays the window's named child but is not offered to
+    // a screen reader.
+    void coverStaysOutOfTheTree() {
+        test::Harness h;
+        const auto found =
+            h.window->findChildren<QWidget*>(QStringLiteral("Label2"), Qt::FindDirectChildrenOnly);
         QCOMPARE(found.size(), 1);
         QVERIFY(found.first()->isVisible());
         QAccessibleInterface* window = of(h.window.get());
@@ -181,20 +274,19 @@ private slots:
         QFETCH(QStringList, states);
         test::Harness h;
         const auto all = tree(h);
-        for (const QString& bead : presses) {
-            QAccessibleInterface* a = named(all, "Rod 8, " + bead);
-            QVERIFY2(a, qPrintable(bead));
+        for (const QString& row : presses) {
+            QAccessibleInterface* a = bead(all, 8, row);
+            QVERIFY2(a, qPrintable(row));
             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
         QCOMPARE(h.frame().lblO(7).text(), digit);
-        QCOMPARE(of(&h.frame().lblO(7))->text(QAccessible::Name), digit);
+        QCOMPARE(of(&h.frame().lblO(7))->text(QAccessible::Name), "Rod 8 reads " + digit);
         QCOMPARE(h.media.plays(), presses.size());
         for (std::size_t r = 0; r < kSpokenRows.size(); ++r)
-            QCOMPARE(named(all, QStringLiteral("Rod 8, ") + kSpokenRows[r])
-                         ->text(QAccessible::Description),
+            QCOMPARE(bead(all, 8, kSpokenRows[r])->text(QAccessible::Description),
                      states[static_cast<int>(r)] + ", rod reads " + digit);
         // The rod beside it still reads 0.
-        QCOMPARE(named(all, "Rod 9, five-bead")->text(QAccessible::Description),
+        QCOMPARE(bead(all, 9, "five-bead")->text(QAccessible::Description),
                  QStringLiteral("at rest, rod reads 0"));
     }
 
@@ -205,16 +297,18 @@ private slots:
         const auto all = tree(h);
         QTest::keyClicks(&h.window->entry().txtPre(), QStringLiteral("27"));
         QTest::mouseClick(&h.window->entry().cmdPre(), Qt::LeftButton);
-        QCOMPARE(named(all, "Rod 15, five-bead")->text(QAccessible::Description),
+        QCOMPARE(bead(all, 15, "five-bead")->text(QAccessible::Description),
                  QStringLiteral("counting, rod reads 7"));
-        QCOMPARE(named(all, "Rod 15, third one-bead")->text(QAccessible::Description),
+        QCOMPARE(bead(all, 15, "third one-bead")->text(QAccessible::Description),
                  QStringLiteral("at rest, rod reads 7"));
-        QCOMPARE(named(all, "Rod 14, second one-bead")->text(QAccessible::Description),
+        QCOMPARE(bead(all, 14, "second one-bead")->text(QAccessible::Description),
                  QStringLiteral("counting, rod reads 2"));
+        QCOMPARE(h.window->shownNumber(), QStringLiteral("27"));
         QTest::mouseClick(&h.window->cmdReset(), Qt::LeftButton);
-        for (const char* bead : {"Rod 15, five-bead", "Rod 14, second one-bead"})
-            QCOMPARE(named(all, bead)->text(QAccessible::Description),
-                     QStringLiteral("at rest, rod reads 0"));
+        QCOMPARE(bead(all, 15, "five-bead")->text(QAccessible::Description),
+                 QStringLiteral("at rest, rod reads 0"));
+        QCOMPARE(bead(all, 14, "second one-bead")->text(QAccessible::Description),
+                 QStringLiteral("at rest, rod reads 0"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
+#include "frame/frameview.h"
 #include "support/fakes.h"
 #include "support/rodtables.h"
 
@@ -92,7 +93,9 @@ private slots:
         h.frame().ShowRodDigit(2);
         QCOMPARE(h.frame().lblO(2).text(), QStringLiteral("1"));
 
-        h.click(row, 2);
+        // img3 now lies under img2, so the mouse could not reach it: the row's
+        // Click is raised as the bead's own press.
+        h.frame().bead(row, 2).press();
 
         QCOMPARE(h.tops(2), tops);
         QCOMPARE(h.frame().lblO(2).text(), digit);
@@ -160,11 +163,14 @@ private slots:
         test::Harness h;
         // A double click as the mouse delivers it: press, release, double
         // click, release.
-        auto& three = h.frame().bead(Row::img3, 5);
-        auto send = [&three](QEvent::Type type, Qt::MouseButtons held) {
-            const QPointF at(20, 14);
-            QMouseEvent event(type, at, three.mapToGlobal(at), Qt::LeftButton, held, {});
-            QApplication::sendEvent(&three, &event);
+        frame::FrameView& view = h.frame().view();
+        const auto on = [&view, &h](Row row, int rod) {
+            return view.beadRect(h.frame().bead(row, rod)).center();
+        };
+        auto send = [&view, &on](QEvent::Type type, Qt::MouseButtons held) {
+            const QPointF at = on(Row::img3, 5);
+            QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton, held, {});
+            QApplication::sendEvent(&view, &event);
         };
         send(QEvent::MouseButtonPress, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, Qt::NoButton);
@@ -172,20 +178,29 @@ private slots:
         send(QEvent::MouseButtonRelease, Qt::NoButton);
         QCOMPARE(h.frame().lblO(5).text(), QStringLiteral("3"));
 
-        auto& bead = h.frame().bead(Row::img5, 5);
-        QTest::mousePress(&bead, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseRelease(&bead, Qt::LeftButton, {}, QPoint(10, 60));
-        QCOMPARE(h.frame().lblO(5).text(), QStringLiteral("3"));
+        // Dragged off the bead to the frame beside it, or onto another bead.
+        QTest::mousePress(&view, Qt::LeftButton, {}, on(Row::img5, 5));
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, on(Row::img5, 5) + QPoint(0, 20));
+        QTest::mousePress(&view, Qt::LeftButton, {}, on(Row::img5, 5));
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, on(Row::img5, 6));
+        QCOMPARE(h.digits().mid(5, 2), QStringLiteral("30"));
         QCOMPARE(h.media.plays(), 1);
     }
 
-    // The clicked bead is drawn where its Top says.
+    // The clicked bead is drawn where its Top says, and no longer where it
+    // stood.
     void beadMovesOnScreen() {
         test::Harness h;
         auto& bead = h.frame().bead(Row::img1, 9);
-        QCOMPARE(bead.y(), 167);
+        QCOMPARE(bead.geometry().y(), 167);
         h.click(Row::img1, 9);
-        QCOMPARE(bead.y(), 139);
+        QCOMPARE(bead.geometry().y(), 139);
+        const QImage image = h.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture =
+            QImage(QStringLiteral(":/tovrin/bead.png")).convertToFormat(QImage::Format_RGB32);
+        const int x = bead.geometry().x();
+        QCOMPARE(image.copy(x, 139, 46, 28), picture);
+        QCOMPARE(image.pixelColor(x + 23, 167 + 27), QColor(0, 128, 128)); // the rod shows
     }
 
     void noSoundWithSoundUnchecked() {

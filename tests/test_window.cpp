@@ -4,6 +4,7 @@
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "frame/frameparts.h"
+#include "frame/frameview.h"
 #include "frame/geometry.h"
 #include "markers/markers.h"
 #include "support/fakes.h"
@@ -77,12 +78,19 @@ private slots:
         test::Harness h;
         for (Row r : {Row::img1, Row::img2, Row::img3, Row::img4, Row::img5}) {
             QCOMPARE(h.frame().bead(r, rod).geometry().x(), beadX);
-            QCOMPARE(h.frame().bead(r, rod).size(), QSize(46, 28));
+            QCOMPARE(h.frame().bead(r, rod).geometry().size(), QSize(46, 28));
         }
         QCOMPARE(h.frame().lblO(rod).geometry(), QRect(boxX, 20, 25, 27));
-        const QWidget* rodLine = h.frame().rodLines()[static_cast<std::size_t>(rod)];
-        QCOMPARE(rodLine->objectName(), line);
-        QCOMPARE(rodLine->geometry().center().x() + 1, beadX + 23); // centred on the bead
+        QCOMPARE(QString::fromLatin1(frame::rodLine(rod).name), line);
+        // The rod's 8-pixel line, drawn between the five-bead and the beam,
+        // is centred on the bead.
+        const QImage image = h.window->grab().toImage();
+        QList<int> teal;
+        for (int x = beadX - 5; x < beadX + 51; ++x)
+            if (image.pixelColor(x, 110) == QColor(0, 128, 128))
+                teal << x;
+        QCOMPARE(teal.size(), 8);
+        QCOMPARE(teal.first() + teal.last() + 1, 2 * beadX + 46);
     }
 
     void showsToolTipsExactly_data() {
@@ -98,11 +106,6 @@ private slots:
                                                              {"lblMl", " Million "},
                                                              {"lblBl", " Billion "},
                                                              {"lblTl", " Trillion "},
-                                                             {"img5", " Five "},
-                                                             {"img1", " One "},
-                                                             {"img2", " Two "},
-                                                             {"img3", " Three "},
-                                                             {"img4", " Four "},
                                                              {"cmbDP", ""},
                                                              {"lblO", ""},
                                                              {"Label2", ""}};
@@ -117,6 +120,31 @@ private slots:
         QVERIFY(!widgets.isEmpty());
         for (const QWidget* w : widgets)
             QCOMPARE(w->toolTip(), tip);
+    }
+
+    // Each bead row has its tooltip, shown over any of its beads.
+    void showsBeadToolTipsExactly_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("rod");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("img5") << int(Row::img5) << 0 << " Five ";
+        QTest::newRow("img1") << int(Row::img1) << 14 << " One ";
+        QTest::newRow("img2") << int(Row::img2) << 12 << " Two ";
+        QTest::newRow("img3") << int(Row::img3) << 7 << " Three ";
+        QTest::newRow("img4") << int(Row::img4) << 11 << " Four ";
+    }
+    void showsBeadToolTipsExactly() {
+        QFETCH(int, row);
+        QFETCH(int, rod);
+        QFETCH(QString, tip);
+        test::Harness h;
+        frame::FrameView& view = h.frame().view();
+        const QPoint at = view.beadRect(h.frame().bead(Row(row), rod)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view.mapToGlobal(at));
+        QApplication::sendEvent(&view, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
     }
 
     // Each text shows in the face that stands in for its layout font, at the
@@ -238,11 +266,12 @@ private slots:
         }
     }
 
-    // Tab walks the five input controls in their order and wraps; Shift+Tab
-    // walks back.
+    // Tab walks the five input controls in their order, then the frame, and
+    // wraps; Shift+Tab walks back. A click on a bead takes no focus.
     void movesFocusInTabOrder() {
         test::Harness h;
-        const QStringList order = {"txtPre", "cmdPre", "cmdReset", "cmbDP", "chkSound", "txtPre"};
+        const QStringList order = {"txtPre",   "cmdPre",   "cmdReset", "cmbDP",
+                                   "chkSound", "fraBeads", "txtPre"};
         QCOMPARE(QApplication::focusWidget()->objectName(), order[0]);
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -256,9 +285,12 @@ private slots:
             const bool input =
                 QStringList{"txtPre", "cmdPre", "cmdReset", "cmbDP", "chkSound"}.contains(
                     w->objectName());
-            if (!input && w->parentWidget() == h.window.get())
+            if (!input && w != &h.frame().view() && w->parentWidget() == h.window.get())
                 QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         }
+        QCOMPARE(h.frame().view().focusPolicy(), Qt::TabFocus);
+        h.click(Row::img1, 3);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtPre"));
     }
 
     // What overlaps is drawn in the given order, as seen in the window.
@@ -292,8 +324,8 @@ private slots:
         QVERIFY2(ink, "the trillion separator at 1448 is not drawn");
     }
 
-    // Front first, as the layers overlap.
-    void stacksLayersFrontToBack() {
+    // The controls in front of the frame, front first.
+    void stacksControlsFrontToBack() {
         test::Harness h(/*stored=*/{}, /*show=*/false);
         QWidget& w = *h.window;
         const QObjectList stack = w.children(); // last is in front
@@ -310,21 +342,45 @@ private slots:
             {&f.lblO(0), &f.lblO(14)},
             {named(w, "Label1")},
             {named(w, "lblDec")},
-            {&f.beam()},
-            {&f.bead(Row::img2, 0), &f.bead(Row::img2, 14)},
-            {&f.bead(Row::img1, 0), &f.bead(Row::img1, 14)},
-            {f.frameLines()[0], f.frameLines()[3]},
-            {&f.bead(Row::img3, 0), &f.bead(Row::img3, 14)},
-            {&f.bead(Row::img4, 0), &f.bead(Row::img4, 14)},
-            {&f.bead(Row::img5, 0), &f.bead(Row::img5, 14)},
-            {f.rodLines()[0], f.rodLines()[14]},
-            {&f.shape()},
+            {&f.view()},
         };
         for (int i = 0; i + 1 < layers.size(); ++i)
             for (QObject* front : layers[i])
                 for (QObject* back : layers[i + 1])
                     QVERIFY2(depth(front) > depth(back),
                              qPrintable(front->objectName() + " behind " + back->objectName()));
+    }
+
+    // Within the frame, where its parts overlap: the beam in front of the
+    // rods, the beads in front of the rod lines, and of two beads that
+    // share a column of pixels, the right-hand rod's in front: a click
+    // there presses it.
+    void drawsFrameInItsOrder() {
+        test::Harness h;
+        h.click(Row::img1, 11); // img1 of rods 11 and 12 side by side
+        h.click(Row::img1, 12);
+        const QImage image = h.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage bead =
+            QImage(QStringLiteral(":/tovrin/bead.png")).convertToFormat(QImage::Format_RGB32);
+        const QColor beam(0, 0, 64);
+        QCOMPARE(pixel(image, 81, 131), beam);             // in front of rod 0
+        QCOMPARE(pixel(image, 50, 131), beam);             // and of the left frame line
+        QCOMPARE(pixel(image, 81, 66), QColor(Qt::black)); // the top frame line over the rod's end
+        for (const frame::Bead* b :
+             {&h.frame().bead(Row::img5, 0), &h.frame().bead(Row::img4, 9)}) {
+            const QPoint centre = b->geometry().center();
+            QCOMPARE(image.pixel(centre), bead.pixel(centre - b->geometry().topLeft()));
+        }
+        const frame::Bead& left = h.frame().bead(Row::img1, 11);
+        const frame::Bead& right = h.frame().bead(Row::img1, 12);
+        QCOMPARE(left.geometry().right(), right.geometry().left());
+        const int x = right.geometry().left();
+        for (int y = 0; y < 28; ++y)
+            QCOMPARE(image.pixel(x, right.geometry().top() + y), bead.pixel(0, y));
+        // A click on that column presses the bead in front.
+        QTest::mouseClick(&h.frame().view(), Qt::LeftButton, {},
+                          QPoint(x, right.geometry().center().y()) - h.frame().view().pos());
+        QCOMPARE(h.digits().mid(11, 2), QStringLiteral("10"));
     }
 
     void startsAtRest() {

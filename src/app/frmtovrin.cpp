@@ -1,16 +1,18 @@
 #include "app/frmtovrin.h"
 
+#include "app/formaccess.h"
 #include "app/settingsstore.h"
 #include "app/windowframe.h"
+#include "common/announce.h"
 #include "common/facebutton.h"
 #include "common/pictures.h"
 #include "common/text.h"
 #include "common/twips.h"
 #include "entry/presetentry.h"
-#include "frame/beadaccess.h"
 #include "frame/countingframe.h"
-#include "frame/frameparts.h"
+#include "frame/frameview.h"
 #include "markers/markers.h"
+#include "markers/placement.h"
 #include "sound/clicksound.h"
 
 #include <QCheckBox>
@@ -48,7 +50,7 @@ frmTovrin::frmTovrin(Services services)
       services_(std::move(services)) {
     // Before anything asks for the window's accessible interface: a screen
     // reader sees a frame with the controls in it.
-    frame::installFormAccessibility(staticMetaObject);
+    installFormAccessibility(staticMetaObject);
     setObjectName(QStringLiteral("frmTovrin"));
     setWindowTitle(QStringLiteral("Tovrin"));
     setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/tovrin/tovrin.png")))));
@@ -102,10 +104,11 @@ void frmTovrin::buildControls() {
     Label2_ = new QLabel(this);
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label2_->setGeometry(twipsRect(105, 210, 855, 570));
-    Label2_->setAutoFillBackground(true);     // opaque, in the window's colour
-    frame::keepOutOfAccessibleTree(*Label2_); // a cover with nothing to read
+    Label2_->setAutoFillBackground(true); // opaque, in the window's colour
+    keepOutOfAccessibleTree(*Label2_);    // a cover with nothing to read
 
-    // Only the five input controls take the focus, in this order.
+    // The five input controls take the focus, in this order, and after them
+    // the frame, for the keyboard's road to the beads.
     QLineEdit& txtPre = entry_->txtPre();
     QPushButton& cmdPre = entry_->cmdPre();
     QComboBox& cmbDP = markers_->cmbDP();
@@ -118,23 +121,25 @@ void frmTovrin::buildControls() {
     setTabOrder(&cmdPre, cmdReset_);
     setTabOrder(cmdReset_, &cmbDP);
     setTabOrder(&cmbDP, chkSound_);
+    setTabOrder(chkSound_, &frame_->view());
+
+    // A screen reader names each rod's place, which follows the decimal
+    // places, and hears what Preset loaded.
+    frame_->setPlaceNames([this](int rod) {
+        return QString::fromStdString(markers::placeName(rod, markers_->cmbDP().currentIndex()));
+    });
+    connect(entry_, &entry::PresetEntry::loaded, this, [this] { announce(*this, shownNumber()); });
+}
+
+QString frmTovrin::shownNumber() const {
+    return QString::fromStdString(
+        markers::shownNumber(frame_->digits().toStdString(), markers_->cmbDP().currentIndex()));
 }
 
 // Overlapping controls are drawn in a fixed order. Raising from the back
 // to the front gives it: the last raised is drawn in front.
 void frmTovrin::stackControls() {
-    using frame::Row;
-    frame_->shape().raise();
-    for (auto* line : frame_->rodLines())
-        line->raise();
-    raiseAll(frame_->beadsOf(Row::img5));
-    raiseAll(frame_->beadsOf(Row::img4));
-    raiseAll(frame_->beadsOf(Row::img3));
-    for (auto* line : frame_->frameLines())
-        line->raise();
-    raiseAll(frame_->beadsOf(Row::img1));
-    raiseAll(frame_->beadsOf(Row::img2));
-    frame_->beam().raise();
+    frame_->view().raise(); // draws its own parts in their order
     markers_->lblDec().raise();
     Label1_->raise();
     raiseAll(frame_->digitBoxes());
@@ -205,6 +210,8 @@ void frmTovrin::Form_Load() {
 void frmTovrin::cmdReset_Click() {
     frame_->ResetRods();
     entry_->txtPre().setText(QString());
+    if (isVisible()) // start-up clears too, silently
+        announce(*this, QStringLiteral("Frame cleared, reads 0"));
 }
 
 void frmTovrin::Form_Unload() {

@@ -58,6 +58,10 @@ public:
     // Clear: every bead to rest, every digit box "0", the preset field empty.
     void cmdReset_Click();
 
+    // The number the digit boxes and markers show, as a screen reader reads
+    // it: "1,234.5".
+    QString shownNumber() const;
+
     // Where the window's top-left goes to stand centred on a screen, in twips.
     static QPointF centredOn(const QSizeF& screenTwips, const QSizeF& windowTwips);
 

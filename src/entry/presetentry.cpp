@@ -264,6 +264,7 @@ void PresetEntry::cmdPre_Click() {
         frame_.SetRodDigit(rd.rod, rd.digit);
     // Setting the selection moves the markers through the list's own event.
     markers_.select(plan.decimals);
+    emit loaded();
 }
 
 } // namespace tovrin::entry

@@ -71,6 +71,11 @@ public:
     QString txtPre_Droppable(QStringView dropped);
     void txtPre_GotFocus();
 
+signals:
+    // Preset has loaded a number onto the rods and selected its decimal
+    // places.
+    void loaded();
+
 private:
     QString filterText(QStringView text, bool act);
 

@@ -1,6 +1,8 @@
 #include "frame/beadaccess.h"
 
-#include "frame/frameparts.h"
+#include "common/announce.h"
+#include "frame/countingframe.h"
+#include "frame/frameview.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -9,120 +11,195 @@ namespace tovrin::frame {
 
 namespace {
 
-// A bead: a push button with a Press action that clicks it.
-class BeadAccessible final : public QAccessibleWidget {
-public:
-    explicit BeadAccessible(BeadPicture* bead) : QAccessibleWidget(bead, QAccessible::Button) {}
+// The beads in the order a screen reader lists them: rod by rod from the
+// left, each from the top down.
+constexpr std::array<Row, kRowCount> kTopDown = {Row::img5, Row::img1, Row::img2, Row::img3,
+                                                 Row::img4};
 
-    QString text(QAccessible::Text t) const override {
-        switch (t) {
-        case QAccessible::Name:
-            return bead().spokenName();
-        case QAccessible::Description:
-            return beadDescription(bead());
-        default:
-            return QAccessibleWidget::text(t);
-        }
+int childIndex(Row row, int rod) {
+    const auto level = std::find(kTopDown.begin(), kTopDown.end(), row) - kTopDown.begin();
+    return rod * kRowCount + static_cast<int>(level);
+}
+
+class FrameAccessible;
+
+// One bead, a child of the frame that has no widget of its own.
+class BeadAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    BeadAccessible(FrameAccessible& frame, Bead& bead) : frame_(frame), bead_(bead) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
-
     void doAction(const QString& action) override {
         if (action == pressAction())
-            bead().press();
+            bead_.press();
     }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    BeadPicture& bead() const { return *static_cast<BeadPicture*>(widget()); }
+    FrameAccessible& frame_;
+    Bead& bead_;
 };
 
-// The window: a frame whose children are the child widgets that a screen
-// reader has use for. The drawing-only ones exist and keep their names but
-// are not listed.
-class FormAccessible final : public QAccessibleWidget {
+// The frame: its children are the beads.
+class FrameAccessible final : public QAccessibleWidget {
 public:
-    explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
-
-    int childCount() const override { return static_cast<int>(children().size()); }
-
-    QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> kids = children();
-        if (index < 0 || index >= kids.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(kids[index]);
+    explicit FrameAccessible(FrameView* view) : QAccessibleWidget(view, QAccessible::Grouping) {
+        CountingFrame& f = view->frame();
+        for (int rod = 0; rod < kRodCount; ++rod)
+            for (Row row : kTopDown) {
+                auto* bead = new BeadAccessible(*this, f.bead(row, rod));
+                ids_[static_cast<std::size_t>(childIndex(row, rod))] =
+                    QAccessible::registerAccessibleInterface(bead);
+            }
+    }
+    ~FrameAccessible() override {
+        for (QAccessible::Id id : ids_)
+            QAccessible::deleteAccessibleInterface(id);
     }
 
+    FrameView& view() const { return *static_cast<FrameView*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Counting frame");
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(ids_.size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(index)]);
+    }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!child || !child->object() || !child->object()->isWidgetType())
-            return -1;
-        return static_cast<int>(children().indexOf(static_cast<QWidget*>(child->object())));
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            if (QAccessible::accessibleInterface(ids_[i]) == child)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const Bead* bead = view().beadAt(view().mapFromGlobal(QPoint(x, y)));
+        return bead ? child(childIndex(bead->row().row(), bead->rod())) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!view().hasFocus())
+            return nullptr;
+        return child(childIndex(view().cursor().row, view().cursor().rod));
     }
 
 private:
-    QList<QWidget*> children() const {
-        QList<QWidget*> out;
-        for (QObject* o : widget()->children()) {
-            if (!o->isWidgetType())
-                continue;
-            auto* w = static_cast<QWidget*>(o);
-            if (!w->isWindow() && !keptOutOfAccessibleTree(*w))
-                out << w;
-        }
-        return out;
-    }
+    std::array<QAccessible::Id, kRodCount * kRowCount> ids_{};
 };
 
-const QMetaObject* formClass = nullptr;
+bool BeadAccessible::isValid() const {
+    return frame_.isValid();
+}
 
-constexpr const char* kDrawingOnly = "tovrinDrawingOnly";
+QWindow* BeadAccessible::window() const {
+    return frame_.window();
+}
 
-QAccessibleInterface* beadFactory(const QString& className, QObject* object) {
-    if (!object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String(BeadPicture::staticMetaObject.className()))
-        return new BeadAccessible(static_cast<BeadPicture*>(object));
+QAccessibleInterface* BeadAccessible::parent() const {
+    return &frame_;
+}
+
+QString BeadAccessible::text(QAccessible::Text t) const {
+    const CountingFrame& f = frame_.view().frame();
+    switch (t) {
+    case QAccessible::Name:
+        return beadName(f, bead_);
+    case QAccessible::Description:
+        return beadDescription(f, bead_);
+    default:
+        return {};
+    }
+}
+
+QRect BeadAccessible::rect() const {
+    const FrameView& view = frame_.view();
+    const QRect r = view.beadRect(bead_);
+    return {view.mapToGlobal(r.topLeft()), r.size()};
+}
+
+QAccessible::State BeadAccessible::state() const {
+    QAccessible::State s;
+    s.focusable = true;
+    const FrameView& view = frame_.view();
+    s.focused = view.hasFocus() && view.cursor() == Cursor{bead_.row().row(), bead_.rod()};
+    s.invisible = !view.isVisible();
+    return s;
+}
+
+QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
+    if (object->isWidgetType() &&
+        className == QLatin1String(FrameView::staticMetaObject.className()))
+        return new FrameAccessible(static_cast<FrameView*>(object));
     return nullptr;
 }
 
-QAccessibleInterface* formFactory(const QString& className, QObject* object) {
-    if (formClass && object->isWidgetType() && className == QLatin1String(formClass->className()))
-        return new FormAccessible(static_cast<QWidget*>(object));
-    return nullptr;
+QAccessibleInterface* cursorBead(FrameView& view) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&view);
+    return frame ? frame->child(childIndex(view.cursor().row, view.cursor().rod)) : nullptr;
 }
 
 } // namespace
 
-void installBeadAccessibility() {
-    QAccessible::installFactory(beadFactory); // a second install is ignored
+void installFrameAccessibility() {
+    QAccessible::installFactory(frameFactory); // a second install is ignored
 }
 
-void installFormAccessibility(const QMetaObject& form) {
-    formClass = &form;
-    QAccessible::installFactory(formFactory);
+QString beadName(const CountingFrame& frame, const Bead& bead) {
+    const QString place = frame.placeOf(bead.rod());
+    return QStringLiteral("Rod %1, %2%3")
+        .arg(bead.rod() + 1)
+        .arg(place.isEmpty() ? QString() : place + QStringLiteral(", "))
+        .arg(QLatin1String(bead.row().spokenName()));
 }
 
-void keepOutOfAccessibleTree(QWidget& widget) {
-    widget.setProperty(kDrawingOnly, true);
+QString beadDescription(const CountingFrame& frame, const Bead& bead) {
+    const QString state = frame.counts(bead.row().row(), bead.rod()) ? QStringLiteral("counting")
+                                                                     : QStringLiteral("at rest");
+    return QStringLiteral("%1, rod reads %2").arg(state, frame.lblO(bead.rod()).text());
 }
 
-bool keptOutOfAccessibleTree(const QWidget& widget) {
-    return widget.property(kDrawingOnly).toBool();
+void tellCursorMoved(FrameView& view) {
+    // Building events would make Qt create the interfaces; without a
+    // listening screen reader there is nobody to tell.
+    if (!QAccessible::isActive() || !view.hasFocus())
+        return;
+    QAccessibleEvent focus(&view, QAccessible::Focus);
+    focus.setChild(childIndex(view.cursor().row, view.cursor().rod));
+    QAccessible::updateAccessibility(&focus);
 }
 
-QString beadDescription(const BeadPicture& bead) {
-    const QString state = bead.counts() ? QStringLiteral("counting") : QStringLiteral("at rest");
-    if (!bead.digitBox())
-        return state;
-    return QStringLiteral("%1, rod reads %2").arg(state, bead.digitBox()->text());
-}
-
-void announceBead(BeadPicture& bead) {
-    // Building the event would make Qt create the bead's interface; without
-    // a listening screen reader there is nobody to tell.
+void tellRodChanged(FrameView& view, int rod) {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent event(&bead, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    for (Row row : kTopDown) {
+        QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
+        changed.setChild(childIndex(row, rod));
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (view.hasFocus() && view.cursor().rod == rod)
+        if (QAccessibleInterface* bead = cursorBead(view))
+            announce(view, bead->text(QAccessible::Description));
 }
 
 } // namespace tovrin::frame

@@ -1,37 +1,29 @@
 #pragma once
-// What a screen reader is given of the window. Every bead is a button named
-// after its rod and row ("Rod 8, five-bead") that tells whether it is at
-// rest or counting and what its rod reads, and that can be pressed like a
-// click. The window is a frame whose children leave out the widgets that
-// only draw (lines, the frame's rectangle, a cover), which stay child
-// widgets with their names.
+// What a screen reader is given of the frame: one frame holding the 75
+// beads, each a button named after its rod, its place and its row ("Rod 8,
+// tens, five-bead") that tells whether it counts and what its rod reads,
+// and that can be pressed like a click. The bead under the keyboard cursor
+// has the focus while the frame has it.
 
 #include <QString>
 
-class QMetaObject;
-class QWidget;
-
 namespace tovrin::frame {
 
-class BeadPicture;
+class Bead;
+class CountingFrame;
+class FrameView;
 
-// Registers the beads' accessible interface with Qt; safe to call again.
-void installBeadAccessibility();
+// Registers the frame's accessible interface with Qt; safe to call again.
+void installFrameAccessibility();
 
-// Registers the accessible interface of the window class `formClass`: a
-// frame whose children are its controls, not its drawing-only widgets.
-// Called before the first window of that class is made.
-void installFormAccessibility(const QMetaObject& formClass);
+// "Rod 8, tens, five-bead": rods counted from 1, as a user counts them.
+QString beadName(const CountingFrame& frame, const Bead& bead);
+// "counting, rod reads 6" or "at rest, rod reads 0".
+QString beadDescription(const CountingFrame& frame, const Bead& bead);
 
-// Keeps a widget that only draws out of the accessible tree of its window.
-void keepOutOfAccessibleTree(QWidget& widget);
-bool keptOutOfAccessibleTree(const QWidget& widget);
-
-// What a screen reader says of a bead beside its name: "at rest, rod reads
-// 0" or "counting, rod reads 6".
-QString beadDescription(const BeadPicture& bead);
-
-// Tells a listening screen reader that the bead's description changed.
-void announceBead(BeadPicture& bead);
+// Tells a listening screen reader that the cursor stands on another bead.
+void tellCursorMoved(FrameView& view);
+// Tells a listening screen reader what a changed rod's beads now say.
+void tellRodChanged(FrameView& view, int rod);
 
 } // namespace tovrin::frame

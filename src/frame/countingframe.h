@@ -1,13 +1,15 @@
 #pragma once
-// The counting frame: 15 rods of five beads with a digit box above each, the
-// rod and frame lines, the beam and the backing rectangle. The beads are the
-// model: a rod's digit is read back from where its beads stand.
+// The counting frame: 15 rods of five beads, drawn by one widget, with a
+// digit box above each rod. The beads are the model: a rod's digit is read
+// back from where its beads stand.
 
 #include "frame/frameparts.h"
+#include "frame/frameview.h"
 #include "frame/rodrules.h"
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -18,13 +20,18 @@ namespace tovrin::frame {
 class CountingFrame final : public QObject {
     Q_OBJECT
 public:
-    // Creates the frame's controls on `form`, laid out at rest.
+    // Creates the frame's widget and digit boxes on `form`, laid out at rest.
     explicit CountingFrame(QWidget& form);
 
     BeadRow& row(Row row) const { return *rows_[static_cast<std::size_t>(row)]; }
-    BeadPicture& bead(Row row, int rod) const;
+    Bead& bead(Row row, int rod) const { return (*rows_[static_cast<std::size_t>(row)])(rod); }
     QLabel& lblO(int rod) const { return *lblO_[static_cast<std::size_t>(rod)]; }
+    FrameView& view() const { return *view_; }
     const RestTops& restTops() const { return rest_; }
+
+    // Whether a bead stands away from its row's rest position: the one test
+    // that clicks, the digit boxes, Clear and a screen reader all use.
+    bool counts(Row row, int rod) const;
 
     // Reads the rest positions from the rod-0 beads as they are laid out.
     void CaptureRestTops();
@@ -38,18 +45,21 @@ public:
     // Every digit box to "0".
     void ShowZeros();
 
-    // The frame's controls by drawing layer, for the window to stack.
-    std::vector<QWidget*> beadsOf(Row row) const;
-    const std::array<LineShape*, kRodCount>& rodLines() const { return rodLines_; }
-    const std::array<LineShape*, 4>& frameLines() const { return frameLines_; }
-    LineShape& beam() const { return *beam_; }
-    FrameShape& shape() const { return *shape_; }
+    // The 15 digits the boxes show, rod 0 first.
+    QString digits() const;
     std::vector<QWidget*> digitBoxes() const;
 
+    // What a screen reader calls a rod's place ("ones", "tenths", ...); the
+    // window gives it, since the place follows the decimal places chosen.
+    void setPlaceNames(std::function<QString(int rod)> placeOf) { placeOf_ = std::move(placeOf); }
+    QString placeOf(int rod) const { return placeOf_ ? placeOf_(rod) : QString(); }
+
 signals:
-    // A bead click or a loaded digit has changed a rod; its beads and its
-    // digit box are already set. Clear changes rods without it.
+    // A bead click, a loaded digit or a digit key has changed a rod; its beads
+    // and its digit box are already set. Clear changes rods without it.
     void rodChanged(int rod);
+    // Clear has put every bead to rest.
+    void cleared();
 
 private:
     // One Click handler per bead row, given the rod.
@@ -60,17 +70,14 @@ private:
     void img5_Click(int index);
     void beadClick(Row row, int rod);
     RodTops readTops(int rod) const;
-    // Tells a listening screen reader what the rod's beads now say.
-    void announceRod(int rod);
+    void showDigit(int rod, int digit);
 
     BeadArt art_;
     RestTops rest_;
+    FrameView* view_ = nullptr;
     std::array<BeadRow*, kRowCount> rows_{};
     std::array<QLabel*, kRodCount> lblO_{};
-    std::array<LineShape*, kRodCount> rodLines_{};
-    std::array<LineShape*, 4> frameLines_{};
-    LineShape* beam_ = nullptr;
-    FrameShape* shape_ = nullptr;
+    std::function<QString(int)> placeOf_;
 };
 
 } // namespace tovrin::frame

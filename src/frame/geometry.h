@@ -31,6 +31,42 @@ inline constexpr int kRodLineTop = 975;
 inline constexpr int kRodLineBottom = 4225;
 inline constexpr int kRodLineWidth = 8;
 
+// A straight line from (x1, y1) to (x2, y2) in twips, `width` pixels thick,
+// in a colour stored as 0x00BBGGRR, or in the desktop's window-text colour.
+struct LineLayout {
+    const char* name;
+    int x1, y1, x2, y2;
+    int width;
+    unsigned bgr;
+    bool windowText;
+};
+
+inline constexpr unsigned kRodColor = 0x00808000;
+
+// The frame lines, then the beam.
+inline constexpr std::array<LineLayout, 4> kFrameLines = {{
+    {"Line16", 735, 975, 11345, 975, 10, 0, true},
+    {"Line17", 735, 4280, 11335, 4280, 10, 0, true},
+    {"Line19", 735, 990, 735, 4235, 10, 0, true},
+    {"Line20", 11340, 990, 11340, 4235, 10, 0, true},
+}};
+inline constexpr LineLayout kBeam = {"Line18", 735, 1965, 11335, 1965, 10, 0x00400000, false};
+
+inline constexpr LineLayout rodLine(int rod) {
+    const int x = kRodX[static_cast<std::size_t>(rod)];
+    return {kRodLineNames[static_cast<std::size_t>(rod)],
+            x,
+            kRodLineTop,
+            x,
+            kRodLineBottom,
+            kRodLineWidth,
+            kRodColor,
+            false};
+}
+
+// Shape1: left, top, width and height.
+inline constexpr std::array<int, 4> kShape = {735, 990, 10575, 3255};
+
 struct BeadRowLayout {
     Row row;
     const char* name;

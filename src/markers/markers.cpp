@@ -4,6 +4,7 @@
 #include "markers/placement.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
@@ -23,6 +24,60 @@ const std::array<MarkerLabel::Layout, 4> kSeparators = {{
 }};
 
 const QColor kListColor = layoutColor(0x00C0FFC0);
+
+// A marker is showing to a screen reader only where it is seen: not under
+// Label2, not beyond the window's left edge, not hidden.
+class MarkerAccessible final : public QAccessibleWidget {
+public:
+    explicit MarkerAccessible(MarkerLabel* marker)
+        : QAccessibleWidget(marker, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!markerSeen(static_cast<const MarkerLabel*>(widget())->Left())) {
+            s.invisible = true;
+            s.offscreen = true;
+        }
+        return s;
+    }
+};
+
+// The closed list is read as a spin box with a value: a screen reader
+// speaks the new number of decimal places at every change by the keys.
+class DecimalPlacesAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit DecimalPlacesAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return list().currentText().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return list().currentIndex(); }
+    void setCurrentValue(const QVariant& value) override { list().setCurrentIndex(value.toInt()); }
+    QVariant maximumValue() const override { return kMaxDecimalPlaces; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QComboBox& list() const { return *static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* markersFactory(const QString& className, QObject* object) {
+    if (!object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String(MarkerLabel::staticMetaObject.className()))
+        return new MarkerAccessible(static_cast<MarkerLabel*>(object));
+    if (className == QLatin1String(DecimalPlacesList::staticMetaObject.className()))
+        return new DecimalPlacesAccessible(static_cast<QComboBox*>(object));
+    return nullptr;
+}
 
 } // namespace
 
@@ -93,6 +148,7 @@ void DecimalPlacesList::showPopup() {
 
 PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("markers"));
+    QAccessible::installFactory(markersFactory); // a second install is ignored
     lblDec_ = new MarkerLabel(kDecimalPoint, &form);
     for (std::size_t i = 0; i < kSeparators.size(); ++i)
         separators_[i] = new MarkerLabel(kSeparators[i], &form);
@@ -120,6 +176,10 @@ void PlaceMarkers::select(int places) {
 
 void PlaceMarkers::cmbDP_Click() {
     const int k = cmbDP_->currentIndex();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(cmbDP_, k);
+        QAccessible::updateAccessibility(&changed);
+    }
     if (k <= 0) { // none selected reads as no decimal places
         lblDec_->hide();
         for (std::size_t i = 0; i < separators_.size(); ++i)

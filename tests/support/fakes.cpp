@@ -65,7 +65,9 @@ QList<float> Harness::tops(int rod) const {
 }
 
 void Harness::click(frame::Row row, int rod) const {
-    QTest::mouseClick(&frame().bead(row, rod), Qt::LeftButton);
+    const frame::FrameView& view = frame().view();
+    QTest::mouseClick(const_cast<frame::FrameView*>(&view), Qt::LeftButton, {},
+                      view.beadRect(frame().bead(row, rod)).center());
 }
 
 void Harness::setRods(const QString& digits) const {
