@@ -169,7 +169,7 @@ def main():
                 log.quiet(0.8, timeout)
                 matched = True
             else:
-                matched = log.wait(lambda: re.search(pattern, "\n".join(log.speech(start))),
+                matched = log.wait(lambda: re.search(pattern, "\n".join(log.speech(start)), re.M),
                                    timeout)
             spoken = log.speech(start)
             results.append((keys, pattern, spoken))
