@@ -14,6 +14,28 @@ starts when the program starts.
 
 What is spoken is read from the "SPEECH OUTPUT: '...'" lines of Orca's debug
 log: exactly the texts Orca hands to speech-dispatcher."""
+# What Orca 43 speaks for Qt 6.4's events, measured with this driver (the
+# texts as they appear in SPEECH OUTPUT, joined here by " | "):
+# - A widget's own Focus event (Qt sends it on Tab): "<name> <role>. |
+#   <description>.", e.g. "Frame panel. | the counting frame." for role
+#   Grouping; the window title comes first at start-up ("Tovrin frame.").
+# - QAccessibleEvent(widget, QAccessible::Focus) with setChild(i), the child
+#   reporting focusable and focused: the child as if focused, "Rod 2 push
+#   button. | rod reads 0." (role ListItem: "Rod 2. | rod reads 0."). Sent
+#   from focusInEvent it is overridden by Qt's own Focus event for the
+#   widget, which follows; queued (a zero timer) both are spoken.
+# - A second Focus event for the object Orca already has as focus, or a Focus
+#   event for the widget followed at once by one for the child: nothing.
+# - NameChanged or DescriptionChanged on the focused object: nothing (Qt 6.4
+#   sends the object, not the text; Orca logs "bad content sent to speak()").
+# - QAccessibleValueChangeEvent on a focused object with a value interface:
+#   the new value for roles SpinBox and Slider ("3"); nothing for PushButton.
+# - A widget with role Notification, named with the message, shown (also at
+#   0x0 pixels, hidden again after 0-100 ms): "notification <message>.",
+#   whatever has the focus, also the same text twice in a row. Shown again
+#   while still visible it says nothing: hide it before showing it again.
+# - KP_Enter (where am I): "<name> <role> <description>." for a push button,
+#   "list item. | Rod 1. | 1 of 5. | rod reads 0." for a list item.
 import argparse
 import os
 import re
