@@ -93,7 +93,10 @@ private slots:
         QCOMPARE(digitBoxes, frame::kRodCount);
         QAccessibleInterface* frame = of(&h.frame().view());
         QCOMPARE(frame->role(), QAccessible::Grouping);
-        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame"));
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame, reads 0.00"));
+        h.window->markers().cmbDP().setCurrentIndex(1);
+        h.setRods(QStringLiteral("000000000012345"));
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame, reads 1,234.5"));
         QCOMPARE(frame->childCount(), 75);
         for (int i = 0; i < frame->childCount(); ++i) {
             QCOMPARE(frame->indexOfChild(frame->child(i)), i);

@@ -203,6 +203,48 @@ private slots:
         QCOMPARE(markers::decimalPointLeft(15), 758);
     }
 
+    // The number as the boxes and markers show it, for a screen reader.
+    void readsShownNumber_data() {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("zero, none") << "000000000000000" << 0 << "0";
+        QTest::newRow("zero, unselected") << "000000000000000" << -1 << "0";
+        QTest::newRow("zero, two") << "000000000000000" << 2 << "0.00";
+        QTest::newRow("one place") << "000000000012345" << 1 << "1,234.5";
+        QTest::newRow("thousands") << "000000000012000" << 0 << "12,000";
+        QTest::newRow("all fifteen whole") << "123456789012345" << 0 << "123,456,789,012,345";
+        QTest::newRow("fourteen places") << "314159265358979" << 14 << "3.14159265358979";
+        QTest::newRow("fifteen places") << "000000000000001" << 15 << "0.000000000000001";
+        QTest::newRow("three places") << "000000001234567" << 3 << "1,234.567";
+    }
+    void readsShownNumber() {
+        QFETCH(QString, digits);
+        QFETCH(int, places);
+        QFETCH(QString, spoken);
+        QCOMPARE(QString::fromStdString(markers::shownNumber(digits.toStdString(), places)),
+                 spoken);
+    }
+
+    void namesPlaces_data() {
+        QTest::addColumn<int>("rod");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rightmost, none") << 14 << 0 << "ones";
+        QTest::newRow("leftmost, none") << 0 << -1 << "hundred trillions";
+        QTest::newRow("rightmost, one") << 14 << 1 << "tenths";
+        QTest::newRow("rightmost, fifteen") << 14 << 15 << "quadrillionths";
+        QTest::newRow("leftmost, fifteen") << 0 << 15 << "tenths";
+        QTest::newRow("thousands") << 11 << 0 << "thousands";
+        QTest::newRow("ten-thousandths") << 14 << 4 << "ten-thousandths";
+    }
+    void namesPlaces() {
+        QFETCH(int, rod);
+        QFETCH(int, places);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(markers::placeName(rod, places)), name);
+    }
+
     void readsStoredDecimalPlaces_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("index");

@@ -128,6 +128,7 @@ void frmTovrin::buildControls() {
     frame_->setPlaceNames([this](int rod) {
         return QString::fromStdString(markers::placeName(rod, markers_->cmbDP().currentIndex()));
     });
+    frame_->setReading([this] { return shownNumber(); });
     connect(entry_, &entry::PresetEntry::loaded, this, [this] { announce(*this, shownNumber()); });
 }
 

@@ -22,8 +22,9 @@ namespace {
 
 // Before announcements, a screen reader speaks a notification as it comes
 // into view: a one-pixel child of the window that is shown with the message
-// for a moment and hidden again, so the next message shows anew. It draws
-// nothing.
+// and hidden again before the next one, so that each shows anew. A screen
+// reader passes over a showing that a newer change of the same notice
+// follows in its queue, so the notice stays shown for a while.
 constexpr const char* kNotice = "tovrinNotice";
 
 class Notice final : public QWidget {
@@ -36,7 +37,7 @@ public:
         setGeometry(0, 0, 1, 1);
         hide();
         hideTimer_.setSingleShot(true);
-        hideTimer_.setInterval(100);
+        hideTimer_.setInterval(2000);
         connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
     }
 

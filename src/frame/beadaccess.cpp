@@ -47,10 +47,9 @@ public:
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override {
-        if (action == pressAction())
-            bead_.press();
-    }
+    // A press from a screen reader while the keyboard is elsewhere is told
+    // too; with the frame focused the cursor's rod tells it.
+    void doAction(const QString& action) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
@@ -78,8 +77,10 @@ public:
     FrameView& view() const { return *static_cast<FrameView*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
+        // The whole frame's reading comes with its name, which a screen
+        // reader speaks as the keyboard reaches the frame.
         if (t == QAccessible::Name)
-            return QStringLiteral("Counting frame");
+            return QStringLiteral("Counting frame, reads %1").arg(view().frame().reading());
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return static_cast<int>(ids_.size()); }
@@ -147,6 +148,17 @@ QAccessible::State BeadAccessible::state() const {
     return s;
 }
 
+void BeadAccessible::doAction(const QString& action) {
+    if (action != pressAction())
+        return;
+    bead_.press();
+    FrameView& view = frame_.view();
+    if (!view.hasFocus())
+        announce(view, QStringLiteral("Rod %1 reads %2")
+                           .arg(bead_.rod() + 1)
+                           .arg(view.frame().lblO(bead_.rod()).text()));
+}
+
 QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
     if (object->isWidgetType() &&
         className == QLatin1String(FrameView::staticMetaObject.className()))
@@ -189,15 +201,18 @@ void tellCursorMoved(FrameView& view) {
     QAccessible::updateAccessibility(&focus);
 }
 
+// Only while the frame has the focus: a Preset or a Clear changes up to 75
+// beads at once, and a screen reader takes every event in turn before it
+// gets to what the window announces.
 void tellRodChanged(FrameView& view, int rod) {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || !view.hasFocus())
         return;
     for (Row row : kTopDown) {
         QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
         changed.setChild(childIndex(row, rod));
         QAccessible::updateAccessibility(&changed);
     }
-    if (view.hasFocus() && view.cursor().rod == rod)
+    if (view.cursor().rod == rod)
         if (QAccessibleInterface* bead = cursorBead(view))
             announce(view, bead->text(QAccessible::Description));
 }

@@ -53,6 +53,10 @@ public:
     // window gives it, since the place follows the decimal places chosen.
     void setPlaceNames(std::function<QString(int rod)> placeOf) { placeOf_ = std::move(placeOf); }
     QString placeOf(int rod) const { return placeOf_ ? placeOf_(rod) : QString(); }
+    // The number the whole frame shows with its markers, as a screen reader
+    // reads it ("1,234.5"); the window gives it too.
+    void setReading(std::function<QString()> reading) { reading_ = std::move(reading); }
+    QString reading() const { return reading_ ? reading_() : digits(); }
 
 signals:
     // A bead click, a loaded digit or a digit key has changed a rod; its beads
@@ -78,6 +82,7 @@ private:
     std::array<BeadRow*, kRowCount> rows_{};
     std::array<QLabel*, kRodCount> lblO_{};
     std::function<QString(int)> placeOf_;
+    std::function<QString()> reading_;
 };
 
 } // namespace tovrin::frame

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Reads Tovrin's window as a screen reader does, over AT-SPI, and listens to
 what it is told. The window is a frame holding only what there is to read:
-75 pressable beads, 15 digit boxes, the markers and the input controls,
-each named; nothing that only draws. Then presses beads, loads a number and
-clears, and expects each bead of the rod concerned to announce what the rod
-now reads."""
+the counting frame with its 75 pressable beads, 15 digit boxes that tell
+their rod, the markers that are seen and the input controls, each named.
+Then presses beads, loads a number and clears, and expects each to be
+announced (as a notification that comes into view, or as an announcement
+where the toolkit sends them), and changes the decimal places and expects
+the markers' showing state to follow."""
 import collections
 import os
 import sys
@@ -17,7 +19,8 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from a11ytree import find_app, walk  # noqa: E402
 
-DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+# A notification coming into view, and an announcement.
+HEARD = ["object:state-changed:showing", "object:announcement"]
 
 
 def pump_until(done, timeout=5.0):
@@ -42,19 +45,25 @@ def labels_of(node):
     return out
 
 
+def bead_key(name):
+    """"Rod 8, hundred thousands, five-bead" -> (8, "five-bead")."""
+    parts = name.split(", ")
+    return int(parts[0].split()[1]), parts[-1]
+
+
 class Reader:
     def __init__(self, app):
         self.failures = []
-        self.heard = []  # (name, description) of each description change
+        self.heard = []  # what was announced, in order
         nodes = []
         walk(app, nodes)
         self.nodes = nodes
         self.window = app.getChildAtIndex(0)
-        self.beads = {n.name: n for n in nodes
+        self.beads = {bead_key(n.name): n for n in nodes
                       if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.startswith("Rod ")}
         self.by_name = {n.name: n for n in nodes}
-        self.digits = {n.description: n for n in nodes
-                       if n.description.startswith("Digit of rod ")}
+        self.digits = {int(n.name.split()[1]): n for n in nodes
+                       if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Rod ")}
 
     def expect(self, ok, what):
         print("atspi: %s %s" % ("ok  " if ok else "FAIL", what))
@@ -62,8 +71,10 @@ class Reader:
             self.failures.append(what)
 
     def heard_event(self, event):
-        source = event.source
-        self.heard.append((source.name, source.description))
+        if event.type.startswith("object:announcement"):
+            self.heard.append(str(event.any_data))
+        elif event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.heard.append(event.source.name)
 
     def check_tree(self):
         roles = collections.Counter(n.getRoleName() for n in self.nodes)
@@ -71,40 +82,70 @@ class Reader:
         window = self.window
         self.expect(window.getRole() == pyatspi.ROLE_FRAME and window.name == "Tovrin",
                     "window is the frame 'Tovrin' (%s %r)" % (window.getRoleName(), window.name))
-        clutter = [n for n in self.nodes if n.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL)]
-        self.expect(not clutter, "no filler or panel nodes (%d)" % len(clutter))
+        frames = [n for n in self.nodes if n.name.startswith("Counting frame")]
+        self.expect(len(frames) == 1 and frames[0].name == "Counting frame, reads 0.00"
+                    and frames[0].childCount == 75,
+                    "one counting frame that reads its number, holding the beads (%s)"
+                    % [(f.name, f.childCount) for f in frames])
+        clutter = [n for n in self.nodes
+                   if n.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL) and n not in frames]
+        self.expect(not clutter, "no filler or panel nodes but the frame (%d)" % len(clutter))
         # The combo box's own list is the one node a name would not help.
         unnamed = [n.getRoleName() for n in self.nodes
                    if not n.name and n.getRole() != pyatspi.ROLE_LIST]
         self.expect(not unnamed, "every node is named (unnamed: %s)" % unnamed)
         self.expect(len(self.beads) == 75, "75 beads (%d)" % len(self.beads))
-        self.expect(len(self.digits) == 15, "15 digit boxes (%d)" % len(self.digits))
+        self.expect(sorted(self.digits) == list(range(1, 16))
+                    and all(d.name == "Rod %d reads 0" % r for r, d in self.digits.items()),
+                    "15 digit boxes, each telling its rod (%s)" % sorted(self.digits))
         pressable = [b for b in self.beads.values()
                      if "Press" in [b.queryAction().getName(i) for i in range(b.queryAction().nActions)]]
         self.expect(len(pressable) == len(self.beads), "every bead has a Press action")
         rest = [b.name for b in self.beads.values() if b.description != "at rest, rod reads 0"]
         self.expect(not rest, "every bead 'at rest, rod reads 0' (else: %s)" % rest[:3])
+        self.expect(self.beads[(15, "five-bead")].name == "Rod 15, hundredths, five-bead",
+                    "a bead names its rod's place (%r)" % self.beads[(15, "five-bead")].name)
+        box = self.beads[(8, "third one-bead")].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        frame = frames[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.expect(box.width == 46 and box.height == 28 and frame.x <= box.x
+                    and box.x + box.width <= frame.x + frame.width,
+                    "a bead lies where it is drawn, inside the frame (%s)" % ((box.x, box.y, box.width, box.height),))
 
         field = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_TEXT]
         self.expect(len(field) == 1 and field[0].name == "Preset value"
                     and field[0].description == " Preset Value ",
                     "preset field named 'Preset value', described by its tooltip (%s)"
                     % [(f.name, f.description) for f in field])
-        combos = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX]
-        self.expect(len(combos) == 1 and labels_of(combos[0]) == ["Dec Places"],
-                    "decimal-places list labelled by 'Dec Places' (%s)"
-                    % [labels_of(c) for c in combos])
-        self.expect(len(combos) == 1 and combos[0].name == " 2",
-                    "decimal-places list reads its value ' 2' (%r)"
-                    % [c.name for c in combos])
+        spins = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]
+        self.expect(len(spins) == 1 and spins[0].name == "Dec Places"
+                    and spins[0].queryValue().currentValue == 2,
+                    "decimal places read as the spin button 'Dec Places' at 2 (%s)"
+                    % [(c.name, c.queryValue().currentValue) for c in spins])
+        self.places = spins[0] if spins else None
 
     def press(self, node):
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         action.doAction(names.index("Press"))
 
+    def check_markers(self):
+        """Markers show to a reader only where they are seen."""
+        if self.places is None:
+            return
+        for places, showing in ((2, {"Decimal point", "Thousands separator", "Millions separator",
+                                     "Billions separator", "Trillions separator"}),
+                                (13, {"Decimal point"}),
+                                (15, set())):
+            self.places.queryValue().currentValue = places
+            pump_until(lambda: False, 0.3)
+            seen = {n.name for n in self.nodes if n.name.endswith((" separator", "point"))
+                    and n.getState().contains(pyatspi.STATE_SHOWING)}
+            self.expect(seen == showing, "%d decimal places: showing %s" % (places, sorted(seen)))
+        self.places.queryValue().currentValue = 0
+
     def check_announcements(self):
-        pyatspi.Registry.registerEventListener(self.heard_event, DESCRIPTION_CHANGED)
+        for event in HEARD:
+            pyatspi.Registry.registerEventListener(self.heard_event, event)
         field = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_TEXT][0]
 
         def preset(text):
@@ -113,32 +154,28 @@ class Reader:
                 self.press(self.by_name["Preset"])
             return run
 
-        # (what is done, the action, rod (1-based) whose beads speak, what
-        # each of that rod's beads then says, by bead)
-        rod8 = "Rod 8, "
+        # (what is done, the action, what is announced, rod and what its
+        # digit box then reads)
         cases = [
-            ("press Rod 8, five-bead", lambda: self.press(self.beads[rod8 + "five-bead"]), 8, "5",
-             {"five-bead": "counting", "first one-bead": "at rest"}),
-            ("press Rod 8, third one-bead", lambda: self.press(self.beads[rod8 + "third one-bead"]),
-             8, "8", {"third one-bead": "counting", "fourth one-bead": "at rest"}),
-            ("press Rod 8, first one-bead", lambda: self.press(self.beads[rod8 + "first one-bead"]),
-             8, "5", {"first one-bead": "at rest", "five-bead": "counting"}),
-            ("preset 7", preset("7"), 15, "7",
-             {"five-bead": "counting", "second one-bead": "counting", "third one-bead": "at rest"}),
-            ("Clear", lambda: self.press(self.by_name["Clear"]), 15, "0",
-             {"five-bead": "at rest", "second one-bead": "at rest"}),
+            ("press Rod 8, five-bead", lambda: self.press(self.beads[(8, "five-bead")]),
+             "Rod 8 reads 5", 8, "5"),
+            ("press Rod 8, third one-bead", lambda: self.press(self.beads[(8, "third one-bead")]),
+             "Rod 8 reads 8", 8, "8"),
+            ("press Rod 8, first one-bead", lambda: self.press(self.beads[(8, "first one-bead")]),
+             "Rod 8 reads 5", 8, "5"),
+            ("preset 1234.5", preset("1234.5"), "5,001,234.5", 15, "5"),
+            ("Clear", lambda: self.press(self.by_name["Clear"]), "Frame cleared, reads 0", 15, "0"),
         ]
-        for what, action, rod, digit, states in cases:
+        for what, action, said, rod, digit in cases:
             self.heard.clear()
             action()
-            wanted = {"Rod %d, %s" % (rod, bead): "%s, rod reads %s" % (state, digit)
-                      for bead, state in states.items()}
-            pump_until(lambda: all(item in self.heard for item in wanted.items()))
-            missing = [item for item in wanted.items() if item not in self.heard]
-            self.expect(not missing, "%s: heard %s" % (what, missing or list(wanted.items())))
-            box = self.digits["Digit of rod %d" % rod]
-            self.expect(box.name == digit, "%s: rod %d's digit box reads %r" % (what, rod, box.name))
-        pyatspi.Registry.deregisterEventListener(self.heard_event, DESCRIPTION_CHANGED)
+            pump_until(lambda: said in self.heard)
+            self.expect(said in self.heard, "%s: announced %r (heard %s)" % (what, said, self.heard))
+            box = self.digits[rod]
+            self.expect(box.name == "Rod %d reads %s" % (rod, digit),
+                        "%s: rod %d's digit box reads %r" % (what, rod, box.name))
+        for event in HEARD:
+            pyatspi.Registry.deregisterEventListener(self.heard_event, event)
 
 
 def main():
@@ -148,6 +185,7 @@ def main():
         return 1
     reader = Reader(app)
     reader.check_tree()
+    reader.check_markers()
     reader.check_announcements()
     return 1 if reader.failures else 0
 
