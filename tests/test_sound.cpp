@@ -100,7 +100,7 @@ QString clipText(const std::optional<sound::Clip>& c) {
     return out;
 }
 
-// The clients connected to the sound server, by application name.
+// The clients connected to the sound server, by the name of their program.
 QStringList soundClients() {
     QProcess p;
     p.start(QStringLiteral("pactl"),
@@ -614,9 +614,9 @@ private slots:
             test::msToEnd(dir.filePath(QStringLiteral("tovrin")),
                           qEnvironmentVariable("PULSE_SERVER"), dir.path(), [&] {
                               // Connected, the worker reads the click file next.
-                              for (int i = 0; i < 400 && !soundClients().contains("Tovrin"); ++i)
+                              for (int i = 0; i < 400 && !soundClients().contains("tovrin"); ++i)
                                   QTest::qWait(25);
-                              QVERIFY(soundClients().contains("Tovrin"));
+                              QVERIFY(soundClients().contains("tovrin"));
                               QTest::qWait(300);
                           });
         qInfo("%s: ended %.0f ms after SIGTERM", qPrintable(kind), ms);
