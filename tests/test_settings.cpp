@@ -609,9 +609,11 @@ private slots:
                 bytes.append(char((i * 7919) % 256));
         } else if (lock == "ended") {
             QProcess ended;
-            ended.start(QStringLiteral("true"), {});
+            ended.start(QStringLiteral("sleep"), {QStringLiteral("0")});
+            QVERIFY(ended.waitForStarted(5000));
+            const qint64 pid = ended.processId(); // 0 once it has ended
             QVERIFY(ended.waitForFinished(5000));
-            bytes = QByteArray::number(ended.processId()) + "\ntovrin\n" + host + "\n";
+            bytes = QByteArray::number(pid) + "\ntovrin\n" + host + "\n";
         } else if (lock == "running") {
             holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
             QVERIFY(holder.waitForStarted(5000));
