@@ -15,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -429,6 +430,97 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("4.2"));
         QCOMPARE(h.window->markers().cmbDP().currentIndex(), 1);
         QCOMPARE(QApplication::focusWidget(), &field);
+    }
+
+    // The decimal key of the keypad types the point whatever its layout
+    // prints; where the locale writes decimals with ",", a "," from any road
+    // is the point too. The field starts at "1234"; the text typed after it
+    // ends in "5" and is preset with Enter.
+    void typesTheUsersDecimalPoint_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("chars");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("places");
+        const int keypad = Qt::KeypadModifier;
+        const QString loaded = QStringLiteral("000000000012345");
+        QTest::newRow("keypad separator, C") << "C"
+                                             << "key" << int(Qt::Key_Comma) << keypad << ","
+                                             << "1234.5" << loaded << 1;
+        QTest::newRow("keypad separator, de_DE") << "de_DE"
+                                                 << "key" << int(Qt::Key_Comma) << keypad << ","
+                                                 << "1234.5" << loaded << 1;
+        QTest::newRow("keypad decimal, de_DE") << "de_DE"
+                                               << "key" << int(Qt::Key_Period) << keypad << "."
+                                               << "1234.5" << loaded << 1;
+        QTest::newRow("keypad separator twice") << "C"
+                                                << "key2" << int(Qt::Key_Comma) << keypad << ","
+                                                << "1234.5" << loaded << 1;
+        QTest::newRow("comma, C, refused") << "C"
+                                           << "key" << int(Qt::Key_Comma) << 0 << ","
+                                           << "12345" << loaded << 0;
+        QTest::newRow("comma, en_US, refused") << "en_US"
+                                               << "key" << int(Qt::Key_Comma) << 0 << ","
+                                               << "12345" << loaded << 0;
+        QTest::newRow("comma, de_DE") << "de_DE"
+                                      << "key" << int(Qt::Key_Comma) << 0 << ","
+                                      << "1234.5" << loaded << 1;
+        QTest::newRow("comma, fr_FR") << "fr_FR"
+                                      << "key" << int(Qt::Key_Comma) << 0 << ","
+                                      << "1234.5" << loaded << 1;
+        QTest::newRow("point, de_DE") << "de_DE"
+                                      << "key" << int(Qt::Key_Period) << 0 << "."
+                                      << "1234.5" << loaded << 1;
+        QTest::newRow("committed comma, de_DE") << "de_DE"
+                                                << "commit" << 0 << 0 << ","
+                                                << "1234.5" << loaded << 1;
+        QTest::newRow("committed comma, C, refused") << "C"
+                                                     << "commit" << 0 << 0 << ","
+                                                     << "12345" << loaded << 0;
+        QTest::newRow("dropped comma, de_DE") << "de_DE"
+                                              << "drop" << 0 << 0 << ",,"
+                                              << "1234.5" << loaded << 1;
+    }
+    void typesTheUsersDecimalPoint() {
+        QFETCH(QString, locale);
+        QFETCH(QString, road);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, chars);
+        QFETCH(QString, text);
+        QFETCH(QString, digits);
+        QFETCH(int, places);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        test::Harness h;
+        QLocale::setDefault(before);
+        QLineEdit& field = h.window->entry().txtPre();
+        QTest::keyClicks(&field, QStringLiteral("1234"));
+        if (road.startsWith(QLatin1String("key"))) {
+            for (int i = road == QLatin1String("key2") ? 2 : 1; i > 0; --i)
+                QTest::sendKeyEvent(QTest::Click, &field, Qt::Key(key), chars,
+                                    Qt::KeyboardModifiers(modifiers));
+        } else if (road == QLatin1String("commit")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(chars);
+            QApplication::sendEvent(&field, &commit);
+        } else {
+            QMimeData mime;
+            mime.setText(chars);
+            const QPoint end(field.width() - 4, field.height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&field, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&field, &drop);
+        }
+        QTest::keyClick(&field, Qt::Key_5);
+        QCOMPARE(field.text(), text);
+        QTest::keyClick(&field, Qt::Key_Return);
+        QCOMPARE(h.digits(), digits);
+        QCOMPARE(h.window->markers().cmbDP().currentIndex(), places);
     }
 
     // A Preset of a field text (typed or pasted) onto a frame that shows

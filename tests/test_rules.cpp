@@ -134,6 +134,41 @@ private slots:
         QCOMPARE(d.runPreset, runPreset);
     }
 
+    // The decimal key of the keypad and the locale's decimal separator both
+    // type the one point the filter lets in; a "," stays refused where the
+    // locale writes decimals with ".".
+    void typesThePointFromKeypadAndLocale_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("locale"); // its decimal separator
+        QTest::addColumn<bool>("hasPoint");
+        QTest::addColumn<int>("result");
+        const int point = '.';
+        QTest::newRow("keypad \",\", C") << int(',') << true << "." << false << point;
+        QTest::newRow("keypad \".\", C") << int('.') << true << "." << false << point;
+        QTest::newRow("keypad \",\", de_DE") << int(',') << true << "," << false << point;
+        QTest::newRow("keypad \",\", second point") << int(',') << true << "," << true << 0;
+        QTest::newRow("keypad \"\u066b\", ar") << 0x066B << true << "\u066b" << false << point;
+        QTest::newRow("\",\", C") << int(',') << false << "." << false << 0;
+        QTest::newRow("\",\", en_US") << int(',') << false << "." << false << 0;
+        QTest::newRow("\",\", de_DE") << int(',') << false << "," << false << point;
+        QTest::newRow("\",\", fr_FR, second point") << int(',') << false << "," << true << 0;
+        QTest::newRow("\".\", de_DE") << int('.') << false << "," << false << point;
+        QTest::newRow("digit, de_DE") << int('7') << false << "," << true << int('7');
+        QTest::newRow("\";\", de_DE") << int(';') << false << "," << false << 0;
+        QTest::newRow("backspace, no locale point") << 8 << false << "" << true << 8;
+    }
+    void typesThePointFromKeypadAndLocale() {
+        QFETCH(int, code);
+        QFETCH(bool, keypad);
+        QFETCH(QString, locale);
+        QFETCH(bool, hasPoint);
+        QFETCH(int, result);
+        const char16_t localePoint = locale.isEmpty() ? char16_t(0) : locale.at(0).unicode();
+        QCOMPARE(entry::filterKey(entry::typedCode(code, keypad, localePoint), hasPoint).code,
+                 result);
+    }
+
     // The plan a field text gives: "load" with rod:digit pairs and the
     // decimals, or the failure.
     void plansPreset_data() {

@@ -2,15 +2,19 @@
 // INI store and through faults of the store.
 
 #include "app/settingsstore.h"
+#include "entry/presetentry.h"
 #include "markers/markers.h"
 #include "support/fakes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,7 +49,20 @@ struct Run {
     int exitCode = -1;
     QProcess::ExitStatus status = QProcess::CrashExit;
     QString errors;
+    double closeMs = -1; // from SIGTERM to the end
+    long peakKb = 0;     // the process's peak memory just before SIGTERM
 };
+
+// A process's peak resident memory so far, in kB.
+long peakKbOf(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
 
 // Waits until the process catches SIGTERM, so that one sent now closes it
 // in order however slowly it starts on a busy machine; at most 20 s.
@@ -71,9 +88,13 @@ Run runProgram(const QString& configHome, int aliveMs = 300) {
         return run;
     waitForTermHandler(p.processId());
     QTest::qWait(aliveMs);
+    run.peakKb = peakKbOf(p.processId());
+    QElapsedTimer closing;
+    closing.start();
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
     if (!p.waitForFinished(120000)) // a 10 MB store takes a while in a sanitizer build
         p.kill();
+    run.closeMs = double(closing.nsecsElapsed()) / 1e6;
     run.exitCode = p.exitCode();
     run.status = p.exitStatus();
     run.errors = QString::fromLocal8Bit(p.readAllStandardError());
@@ -239,14 +260,25 @@ private slots:
         QCOMPARE(h.settings.values.value(QStringLiteral("Tovrin/Sound/Snd")), saved);
     }
 
-    // Changes during a run reach the store only at close.
-    void changesAreSavedOnlyAtClose() {
+    // A change of either setting is saved at once, both values together, so
+    // that no way of ending loses it; start-up saves nothing, a selection
+    // set again to what it holds saves nothing, and the close saves both
+    // again.
+    void changesAreSavedAsTheyHappen() {
         test::Harness h;
+        QCOMPARE(h.settings.calls, (QStringList{"read DP/Index", "read Sound/Snd"}));
         h.window->markers().cmbDP().setCurrentIndex(7);
+        QCOMPARE(h.settings.calls.mid(2), (QStringList{"write DP/Index=7", "write Sound/Snd=Y"}));
         QTest::mouseClick(&h.window->chkSound(), Qt::LeftButton);
-        QCOMPARE(h.settings.calls.size(), 2);
+        QCOMPARE(h.settings.calls.mid(4), (QStringList{"write DP/Index=7", "write Sound/Snd=N"}));
+        h.window->markers().cmbDP().setCurrentIndex(7);
+        QCOMPARE(h.settings.calls.size(), 6);
+        // A Preset selects the places it was typed with: a change as well.
+        QTest::keyClicks(&h.window->entry().txtPre(), QStringLiteral("1.25"));
+        QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Return);
+        QCOMPARE(h.settings.calls.mid(6), (QStringList{"write DP/Index=2", "write Sound/Snd=N"}));
         h.window->close();
-        QCOMPARE(h.settings.calls.mid(2), (QStringList{"write DP/Index=7", "write Sound/Snd=N"}));
+        QCOMPARE(h.settings.calls.mid(8), (QStringList{"write DP/Index=2", "write Sound/Snd=N"}));
     }
 
     // The INI store: where it lives, what it writes, what it reads back.
@@ -309,7 +341,7 @@ private slots:
                                             << "Y" << true;
         QTest::newRow("10 MB file") << "big"
                                     << "2"
-                                    << "Y" << false;
+                                    << "Y" << true;
         QTest::newRow("invalid UTF-8") << "utf8"
                                        << "0"
                                        << "N" << false;
@@ -336,7 +368,7 @@ private slots:
                                     << "Y" << false;
         QTest::newRow("1 MB line") << "longline"
                                    << "2"
-                                   << "Y" << false;
+                                   << "Y" << true;
         QTest::newRow("unreadable file") << "unreadable"
                                          << "5"
                                          << "N" << false;
@@ -546,6 +578,147 @@ private slots:
         app::IniSettingsStore store(home.path());
         QCOMPARE(store.ReadSetting("Tovrin", "DP", "Index", "?"), QStringLiteral("4"));
         QCOMPARE(store.ReadSetting("Tovrin", "Sound", "Snd", "?"), QStringLiteral("N"));
+    }
+
+    // A lock file left behind never holds the window: one that names no
+    // program (empty or garbage, as a crash can leave) or a program that
+    // has ended is taken over at once, and the values are saved; one that a
+    // running program holds is waited for a moment only, and then the file
+    // keeps what it held, with a line on standard error. An empty lock used
+    // to keep the closing window frozen for 32 s, a garbage one for 19 s.
+    void staleLockDoesNotHoldTheClose_data() {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("empty lock") << "empty" << true;
+        QTest::newRow("garbage lock") << "garbage" << true;
+        QTest::newRow("lock of an ended program") << "ended" << true;
+        QTest::newRow("lock held by a running program") << "running" << false;
+    }
+    void staleLockDoesNotHoldTheClose() {
+        QFETCH(QString, lock);
+        QFETCH(bool, saved);
+        QTemporaryDir home;
+        const QString file = home.filePath("Tovrin/Tovrin.ini");
+        const QByteArray before = "[DP]\nIndex=3.5\n[Sound]\nSnd=y\n";
+        writeFile(file, before);
+        QProcess holder; // a running program other than Tovrin
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QByteArray bytes;
+        if (lock == "garbage") {
+            for (int i = 0; i < 300; ++i)
+                bytes.append(char((i * 7919) % 256));
+        } else if (lock == "ended") {
+            QProcess ended;
+            ended.start(QStringLiteral("sleep"), {QStringLiteral("0")});
+            QVERIFY(ended.waitForStarted(5000));
+            const qint64 pid = ended.processId(); // 0 once it has ended
+            QVERIFY(ended.waitForFinished(5000));
+            bytes = QByteArray::number(pid) + "\ntovrin\n" + host + "\n";
+        } else if (lock == "running") {
+            holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(holder.waitForStarted(5000));
+            bytes = QByteArray::number(holder.processId()) + "\nsleep\n" + host + "\n";
+        }
+        writeFile(file + QStringLiteral(".lock"), bytes);
+
+        const Run run = runProgram(home.path());
+        holder.kill();
+        holder.waitForFinished(5000);
+
+        qInfo("%s: closed in %.0f ms", qPrintable(lock), run.closeMs);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.closeMs < 5000,
+                 qPrintable(QStringLiteral("closing took %1 ms").arg(run.closeMs)));
+        if (saved) {
+            QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
+            const QString text = readFile(file);
+            QVERIFY2(text.contains("Index=4") && text.contains("Snd=N"), qPrintable(text));
+            QVERIFY(!QFile::exists(file + QStringLiteral(".lock")));
+        } else {
+            QCOMPARE(run.errors.count(QStringLiteral("could not save the settings")), 1);
+            QVERIFY2(run.errors.contains(QStringLiteral("lock is held")), qPrintable(run.errors));
+            QCOMPARE(readFile(file), QString::fromUtf8(before));
+        }
+    }
+
+    // What a run killed while saving leaves (temporary files named after
+    // the settings file) is removed at the next start; nothing else is.
+    void removesLeftoverTemporariesAtStart() {
+        QTemporaryDir home;
+        const QString folder = home.filePath("Tovrin");
+        writeFile(folder + QStringLiteral("/Tovrin.ini"), "[DP]\nIndex=4\n");
+        const QStringList leftovers{"Tovrin.ini.AbCdEf", "Tovrin.ini.x1Y2z3"};
+        const QStringList kept{"Other.ini",         "Other.ini.AbCdEf",   "Tovrin.ini",
+                               "Tovrin.ini.AbCdE",  "Tovrin.ini.AbCdEfG", "Tovrin.ini.broken",
+                               "Tovrin.ini.Ab-dEf", "Tovrin.iniAbCdEfG",  "notes.txt"};
+        for (const QString& name : leftovers + kept)
+            if (name != QLatin1String("Tovrin.ini"))
+                writeFile(folder + QLatin1Char('/') + name, "[DP]\nIndex=9\n");
+        writeFile(home.filePath("Tovrin.ini.AbCdEf"), "x"); // not in the program's folder
+
+        const Run run = runProgram(home.path());
+
+        QCOMPARE(run.exitCode, 0);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(left, expected);
+        QVERIFY(QFile::exists(home.filePath("Tovrin.ini.AbCdEf")));
+        QVERIFY(readFile(folder + QStringLiteral("/Tovrin.ini")).contains("Index=4"));
+    }
+
+    // A settings file beyond any real size is damaged, and is set aside
+    // without being read: the program's peak memory stays as without it. A
+    // 50 MB file used to keep 141 MB for the whole run.
+    void oversizedFileIsSetAsideUnread() {
+        QTemporaryDir plain, home;
+        const Run baseline = runProgram(plain.path());
+        const QString file = home.filePath("Tovrin/Tovrin.ini");
+        QByteArray bytes = "[DP]\nIndex=7\n[Sound]\nSnd=N\n[Big]\n";
+        for (int i = 0; bytes.size() < 50 * 1024 * 1024; ++i)
+            bytes += "k" + QByteArray::number(i) + "=" + QByteArray(100, 'v') + "\n";
+        writeFile(file, bytes);
+        const Run run = runProgram(home.path());
+        qInfo("peak memory: %ld kB without a file, %ld kB with a 50 MB one", baseline.peakKb,
+              run.peakKb);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.peakKb - baseline.peakKb < 16 * 1024,
+                 qPrintable(QStringLiteral("%1 kB more").arg(run.peakKb - baseline.peakKb)));
+        QCOMPARE(QFileInfo(file + QStringLiteral(".broken")).size(), bytes.size());
+        app::IniSettingsStore store(home.path());
+        QCOMPARE(store.ReadSetting("Tovrin", "DP", "Index", "?"), QStringLiteral("2"));
+    }
+
+    // Saved on every change, a damaged file is set aside as .broken once,
+    // at the first save: later saves keep that copy, and a copy of the
+    // program that read the same damaged file does not set aside, over it,
+    // the good file another one has written meanwhile.
+    void damagedFileIsSetAsideOnce() {
+        QTemporaryDir home;
+        const QString file = home.filePath("Tovrin/Tovrin.ini");
+        const QString broken = file + QStringLiteral(".broken");
+        const QByteArray damaged = "[DP\nIndex=5\n";
+        writeFile(file, damaged);
+        app::IniSettingsStore first(home.path()), second(home.path());
+        QCOMPARE(first.ReadSetting("Tovrin", "DP", "Index", "2"), QStringLiteral("2"));
+        QCOMPARE(second.ReadSetting("Tovrin", "DP", "Index", "2"), QStringLiteral("2"));
+        for (const char* index : {"3", "4"}) {
+            first.WriteSetting("Tovrin", "DP", "Index", index);
+            first.flush();
+            QCOMPARE(readFile(broken), QString::fromUtf8(damaged));
+            QVERIFY(readFile(file).contains(QLatin1String("Index=") + QLatin1String(index)));
+        }
+        second.WriteSetting("Tovrin", "Sound", "Snd", "N");
+        second.flush();
+        QCOMPARE(readFile(broken), QString::fromUtf8(damaged));
+        QVERIFY(readFile(file).contains("Snd=N"));
+        // Damaged again: the new damage is what the next save sets aside.
+        writeFile(file, "[Sound\n");
+        app::IniSettingsStore third(home.path());
+        third.WriteSetting("Tovrin", "DP", "Index", "6");
+        third.flush();
+        QCOMPARE(readFile(broken), QStringLiteral("[Sound\n"));
+        QVERIFY(readFile(file).contains("Index=6"));
     }
 
     // A whole run of the real program writes both values at its close.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace tovrin;
 using frame::Row;
@@ -96,6 +98,19 @@ QString clipText(const std::optional<sound::Clip>& c) {
     for (auto s : c->samples)
         out += QStringLiteral(" %1").arg(s);
     return out;
+}
+
+// The clients connected to the sound server, by the name of their program.
+QStringList soundClients() {
+    QProcess p;
+    p.start(QStringLiteral("pactl"),
+            {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("clients")});
+    p.waitForFinished(5000);
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (!line.isEmpty())
+            names << line.section('\t', 2, 2);
+    return names;
 }
 
 QStringList cachedClicks() {
@@ -538,6 +553,77 @@ private slots:
     }
 
     // --- The program's end ------------------------------------------------
+
+    // A copy of the real program beside a click file that is no sound file
+    // at all: the program reads only regular files, so whatever the file
+    // is, nothing blocks and the program ends promptly after its window
+    // closes. A FIFO used to hold it forever: its window closed, its
+    // settings saved, its process waiting for the worker stuck in open().
+    void programEndsPromptlyWhateverTheClickFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("symlink to a FIFO") << "link-fifo";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("symlink to a directory") << "link-directory";
+        QTest::newRow("symlink to /dev/zero") << "link-zero";
+        QTest::newRow("symlink to /dev/urandom") << "link-urandom";
+        QTest::newRow("dangling symlink") << "dangling";
+        QTest::newRow("unreadable file") << "unreadable";
+        QTest::newRow("8 GB of zeros") << "huge-zeros";
+        QTest::newRow("wave claiming an hour") << "huge-wave";
+    }
+    void programEndsPromptlyWhateverTheClickFile() {
+        QFETCH(QString, kind);
+        test::PulseServer pulse;
+        START_PULSE_OR_SKIP(pulse);
+        QTemporaryDir dir;
+        for (const char* name : {"tovrin", "libtovrin-pulse.so"})
+            QVERIFY(QFile::copy(programDir() + QLatin1Char('/') + QLatin1String(name),
+                                dir.filePath(QLatin1String(name))));
+        const QString click = dir.filePath(QStringLiteral("click2.wav"));
+        const QString aside = dir.filePath(QStringLiteral("odd"));
+        const QByteArray clickName = QFile::encodeName(click);
+        const QByteArray asideName = QFile::encodeName(aside);
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(clickName.constData(), 0600), 0);
+        } else if (kind == QLatin1String("link-fifo")) {
+            QCOMPARE(::mkfifo(asideName.constData(), 0600), 0);
+            QVERIFY(QFile::link(aside, click));
+        } else if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkdir(click));
+        } else if (kind == QLatin1String("link-directory")) {
+            QVERIFY(QDir().mkdir(aside));
+            QVERIFY(QFile::link(aside, click));
+        } else if (kind == QLatin1String("link-zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), click));
+        } else if (kind == QLatin1String("link-urandom")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), click));
+        } else if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(aside, click));
+        } else if (kind == QLatin1String("unreadable")) {
+            writeNoise(click, 0.05);
+            QVERIFY(QFile::setPermissions(click, QFileDevice::Permissions()));
+        } else if (kind == QLatin1String("huge-zeros")) {
+            QFile f(click);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(8) << 30)); // sparse: costs nothing on disk
+        } else if (kind == QLatin1String("huge-wave")) {
+            writeNoise(click, 0.05, 3600);
+        }
+        const double ms =
+            test::msToEnd(dir.filePath(QStringLiteral("tovrin")),
+                          qEnvironmentVariable("PULSE_SERVER"), dir.path(), [&] {
+                              // Connected, the worker reads the click file next.
+                              for (int i = 0; i < 400 && !soundClients().contains("tovrin"); ++i)
+                                  QTest::qWait(25);
+                              QVERIFY(soundClients().contains("tovrin"));
+                              QTest::qWait(300);
+                          });
+        qInfo("%s: ended %.0f ms after SIGTERM", qPrintable(kind), ms);
+        QVERIFY2(ms >= 0, "the program did not end in order");
+        QVERIFY2(ms < 1400, qPrintable(QStringLiteral("ended after %1 ms").arg(ms)));
+        QCOMPARE(cachedClicks(), QStringList()); // nothing was stored, or it is taken out
+    }
 
     // The real program, closed in order right after it has reached for the
     // sound server, ends without waiting for it. A server that accepts and

@@ -206,6 +206,24 @@ void frmTovrin::Form_Load() {
     // 8. Clear.
     cmdReset_Click();
     entry_->txtPre().setFocus();
+    // From now on each change of a setting is saved at once, so that no way
+    // of ending the program (a lost display, a kill) loses a choice made.
+    saved_ = currentSettings();
+    connect(&markers_->cmbDP(), &QComboBox::currentIndexChanged, this, &frmTovrin::saveSettings);
+    connect(chkSound_, &QCheckBox::toggled, this, &frmTovrin::saveSettings);
+}
+
+StoredSettings frmTovrin::currentSettings() const {
+    return {.decimalPlaces = static_cast<std::int16_t>(markers_->cmbDP().currentIndex()),
+            .sound = chkSound_->isChecked()};
+}
+
+void frmTovrin::saveSettings() {
+    const StoredSettings now = currentSettings();
+    if (now.decimalPlaces == saved_.decimalPlaces && now.sound == saved_.sound)
+        return;
+    saved_ = now;
+    now.save(services_.settings);
 }
 
 void frmTovrin::cmdReset_Click() {
@@ -219,10 +237,9 @@ void frmTovrin::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
-    const StoredSettings stored{.decimalPlaces =
-                                    static_cast<std::int16_t>(markers_->cmbDP().currentIndex()),
-                                .sound = chkSound_->isChecked()};
-    stored.save(services_.settings);
+    // Both values are written at every close, changed or not.
+    saved_ = currentSettings();
+    saved_.save(services_.settings);
 }
 
 void frmTovrin::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 // frmTovrin: the program's one window, its layout, start-up and close.
 
+#include "app/settingsstore.h"
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -25,8 +27,6 @@ class ClickSound;
 } // namespace tovrin::sound
 
 namespace tovrin::app {
-
-class SettingsStore;
 
 // What the window needs from outside: the settings store, the message box,
 // the player behind MMCtl, and the folder of the program's executable.
@@ -79,6 +79,9 @@ private:
     // Centres the window, `outer` pixels with `frame` around the inner area.
     void centre(const QSize& outer, const QMargins& frame);
     void Form_Unload();
+    StoredSettings currentSettings() const;
+    // Saves both settings when either differs from what was last saved.
+    void saveSettings();
 
     Services services_;
     sound::ClickSound* MMCtl_ = nullptr; // a child of chkSound_
@@ -92,6 +95,7 @@ private:
     QPointF centred_;
     bool recentre_ = false;
     bool unloaded_ = false;
+    StoredSettings saved_; // as last saved, or as read at start-up
 };
 
 } // namespace tovrin::app

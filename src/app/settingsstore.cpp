@@ -3,8 +3,12 @@
 #include "app/storedindex.h"
 #include "common/text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,6 +19,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovrin::app {
@@ -29,18 +34,18 @@ const QString kSoundKey = QStringLiteral("Snd");
 const QString kYes = QStringLiteral("Y");
 const QString kNo = QStringLiteral("N");
 
-// The values of `ini` as its INI file holds them, written through a copy
-// in the system's temporary folder, so that they read back exactly as the
-// atomic save would have written them.
-std::optional<QByteArray> iniBytes(const QSettings& ini) {
+// `values` as an INI file holds them, written through a file in the
+// system's temporary folder, so that they read back exactly as the store's
+// own reading takes them.
+std::optional<QByteArray> iniBytes(const std::map<QString, QVariant>& values) {
     const QTemporaryDir dir;
     if (!dir.isValid())
         return std::nullopt;
     const QString path = dir.filePath(QStringLiteral("settings.ini"));
     {
         QSettings copy(path, QSettings::IniFormat);
-        for (const QString& key : ini.allKeys())
-            copy.setValue(key, ini.value(key));
+        for (const auto& [key, value] : values)
+            copy.setValue(key, value);
         copy.sync();
         if (copy.status() != QSettings::NoError)
             return std::nullopt;
@@ -49,6 +54,83 @@ std::optional<QByteArray> iniBytes(const QSettings& ini) {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+// What a read of the settings file finds.
+struct ReadFile {
+    bool damaged = false;
+    std::map<QString, QVariant> values;
+};
+
+// One version of a file: a file replaced or changed is another.
+struct FileVersion {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileVersion& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+// Reads the file at `path`. Anything but a regular file reads as absent;
+// one larger than `maxBytes` is damaged without being read.
+ReadFile readIni(const QString& path, qint64 maxBytes) {
+    ReadFile read;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return read;
+    if (st.st_size > maxBytes) {
+        read.damaged = true;
+        return read;
+    }
+    // The toolkit parses a file once per process, and hands the next
+    // reader of the unchanged file that parse without telling again that
+    // it was damaged: what the first parse found is kept here.
+    static std::map<QString, std::pair<FileVersion, bool>> damagedVersions;
+    const FileVersion version{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    const auto known = damagedVersions.find(path);
+    if (known != damagedVersions.end() && known->second.first == version && known->second.second) {
+        read.damaged = true;
+        return read;
+    }
+    QSettings ini(path, QSettings::IniFormat);
+    // Sections are parsed when first looked into; listing every key parses
+    // them all and tells whether the file is damaged anywhere.
+    const QStringList keys = ini.allKeys();
+    read.damaged = ini.status() == QSettings::FormatError;
+    damagedVersions[path] = {version, read.damaged};
+    if (read.damaged)
+        return read;
+    for (const QString& key : keys)
+        read.values[key] = ini.value(key);
+    return read;
+}
+
+// The file's lock, taken or not.
+enum class Lock {
+    Taken,
+    Impossible, // no lock file can be made: the folder takes no new files
+    Held,       // a running program holds it
+};
+
+// Takes `lock`, waiting 200 ms at most. A lock file that names no program
+// (empty, or garbage) is what a crash while taking it leaves: once it has
+// stayed so for the first wait, long past the moment a program writes its
+// name into a lock it has just made, it is taken over.
+Lock takeLock(QLockFile& lock) {
+    using namespace std::chrono_literals;
+    if (lock.tryLock(50ms))
+        return Lock::Taken;
+    if (lock.error() != QLockFile::LockFailedError)
+        return Lock::Impossible;
+    qint64 pid = 0;
+    QString host, application;
+    if (!lock.getLockInfo(&pid, &host, &application))
+        lock.removeStaleLockFile();
+    return lock.tryLock(150ms) ? Lock::Taken : Lock::Held;
 }
 
 bool readAll(int fd, QByteArray& out) {
@@ -127,15 +209,17 @@ IniSettingsStore::IniSettingsStore(QString configFolder) : folder_(std::move(con
 
 IniSettingsStore::~IniSettingsStore() = default;
 
-QSettings& IniSettingsStore::file(const QString& application) {
-    auto& slot = files_[application];
-    if (!slot) {
-        slot = std::make_unique<QSettings>(filePath(application), QSettings::IniFormat);
-        // Sections are parsed when first looked into; parsing them all now
-        // tells at once whether the file is damaged anywhere.
-        (void)slot->allKeys();
-    }
-    return *slot;
+IniSettingsStore::File& IniSettingsStore::file(const QString& application) {
+    const auto found = files_.find(application);
+    if (found != files_.end())
+        return found->second;
+    File& f = files_[application];
+    f.path = filePath(application);
+    removeLeftoverTemporaries(f.path);
+    ReadFile read = readIni(f.path, kMaxFileBytes);
+    f.damaged = read.damaged;
+    f.values = std::move(read.values);
+    return f;
 }
 
 QString IniSettingsStore::userConfigFolder() {
@@ -149,65 +233,75 @@ QString IniSettingsStore::filePath(const QString& application) const {
 
 QString IniSettingsStore::ReadSetting(const QString& application, const QString& section,
                                       const QString& key, const QString& fallback) {
-    QSettings& ini = file(application);
+    const File& f = file(application);
     // What a damaged file seems to say is not trusted: a line lost or a
     // header broken can put a value under another name. Every value takes
     // its default, the same for all damage.
-    if (ini.status() == QSettings::FormatError)
+    if (f.damaged)
         return fallback;
-    const QVariant value = ini.value(section + QLatin1Char('/') + key);
-    if (!value.isValid())
+    const auto found = f.values.find(section + QLatin1Char('/') + key);
+    if (found == f.values.end() || !found->second.isValid())
         return fallback;
     // A value with a comma comes back as a list; the store holds strings.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    if (found->second.typeId() == QMetaType::QStringList)
+        return found->second.toStringList().join(QLatin1Char(','));
+    return found->second.toString();
 }
 
 void IniSettingsStore::WriteSetting(const QString& application, const QString& section,
                                     const QString& key, const QString& value) {
-    const QString name = section + QLatin1Char('/') + key;
-    QSettings& ini = file(application);
-    // A damaged file is left as it is until flush() has set it aside.
-    if (ini.status() != QSettings::FormatError)
-        ini.setValue(name, value);
-    written_[application][name] = value;
+    // A damaged file holds nothing to keep: the values written alone make
+    // the new file that takes its place.
+    file(application).values[section + QLatin1Char('/') + key] = value;
 }
 
 void IniSettingsStore::flush() {
-    for (auto& [application, ini] : files_) {
-        if (ini->status() == QSettings::FormatError) {
-            // A damaged file is kept beside as .broken, as it was, and the
-            // values go to a new file.
-            const QString path = ini->fileName();
-            const QString aside = path + QStringLiteral(".broken");
-            QFile::remove(aside);
-            if (!QFile::rename(path, aside)) {
-                warn(path, "; it keeps what it held");
-                continue;
-            }
-            ini = std::make_unique<QSettings>(path, QSettings::IniFormat);
-            for (const auto& [name, value] : written_[application])
-                ini->setValue(name, value);
-        }
-        ini->sync();
-        // The file is there and writable but no new one can be made beside
-        // it to take its place (the folder takes no new files): write it in
-        // place.
-        const QFileInfo info(ini->fileName());
-        if (ini->status() == QSettings::AccessError && info.isFile() && info.isWritable())
-            saveInPlace(*ini);
-        else if (ini->status() != QSettings::NoError)
-            warn(ini->fileName());
-    }
+    for (auto& [application, f] : files_)
+        save(f);
 }
 
-void IniSettingsStore::saveInPlace(QSettings& ini) {
-    const QString path = ini.fileName();
+void IniSettingsStore::save(File& f) {
+    const std::optional<QByteArray> bytes = iniBytes(f.values);
+    if (!bytes) {
+        warn(f.path);
+        return;
+    }
+    QDir().mkpath(QFileInfo(f.path).path());
+    QLockFile lock(f.path + QStringLiteral(".lock"));
+    if (takeLock(lock) == Lock::Held) {
+        warn(f.path, "; its lock is held by another program, and it keeps what it held");
+        return;
+    }
+    if (f.damaged) {
+        // A damaged file is kept beside as .broken, as it was, once: a file
+        // that is no longer damaged (another copy of the program has
+        // replaced it meanwhile) is not set aside over it.
+        const QString aside = f.path + QStringLiteral(".broken");
+        if (readIni(f.path, kMaxFileBytes).damaged) {
+            QFile::remove(aside);
+            if (!QFile::rename(f.path, aside)) {
+                warn(f.path, "; it keeps what it held");
+                return;
+            }
+        }
+        f.damaged = false;
+    }
+    QSaveFile out(f.path);
+    if (out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size() && out.commit())
+        return;
+    // The file is there and writable but no new one can be made beside it
+    // to take its place (the folder takes no new files): write it in place.
+    const QFileInfo info(f.path);
+    if (info.isFile() && info.isWritable())
+        saveInPlace(f.path, *bytes);
+    else
+        warn(f.path);
+}
+
+void IniSettingsStore::saveInPlace(const QString& path, const QByteArray& bytes) {
     std::fprintf(stderr, "tovrin: cannot replace %s with a new file; writing it in place\n",
                  qPrintable(path));
-    const std::optional<QByteArray> bytes = iniBytes(ini);
-    switch (bytes ? writeInPlace(path, *bytes) : InPlace::Kept) {
+    switch (writeInPlace(path, bytes)) {
     case InPlace::Written:
         break;
     case InPlace::Kept:
@@ -224,6 +318,29 @@ void IniSettingsStore::warn(const QString& path, const char* detail) {
         return; // one warning, however many settings fail
     warned_ = true;
     std::fprintf(stderr, "tovrin: could not save the settings to %s%s\n", qPrintable(path), detail);
+}
+
+void removeLeftoverTemporaries(const QString& path) {
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    const QString name = info.fileName();
+    const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(name) +
+                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QString aside = name + QStringLiteral(".broken");
+    QStringList leftovers;
+    for (const QString& entry : folder.entryList({name + QStringLiteral(".??????")},
+                                                 QDir::Files | QDir::Hidden | QDir::System))
+        if (entry != aside && temporary.match(entry).hasMatch())
+            leftovers << entry;
+    if (leftovers.isEmpty())
+        return;
+    // A copy of the program saving right now has its temporary file there
+    // too, under the lock: the leftovers go under the lock as well.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (takeLock(lock) != Lock::Taken)
+        return;
+    for (const QString& entry : leftovers)
+        folder.remove(entry);
 }
 
 } // namespace tovrin::app

@@ -1,8 +1,10 @@
 #pragma once
 // The per-user settings store: strings under an application, a section and
-// a key. Read once at start-up, written once at close.
+// a key. Read once at start-up, written whenever a setting changes and at
+// close.
 
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,14 +42,22 @@ struct StoredSettings {
 // The store as an INI file per application in the user's configuration
 // folder: <folder>/<application>/<application>.ini, [section] key=value.
 // The file is read once, when the application's first value is asked for;
-// a file that cannot be parsed is read as empty, so every value starts at
-// its default, and is kept beside as .broken when the values are saved.
-// flush() writes the file through a temporary file renamed into place, so
-// a crash leaves the old file or the new one, never a part of one. Where
-// that cannot be done (a folder that takes no new files) it writes the
-// file in place, and puts the old content back if that write fails.
+// a file that cannot be parsed, or one larger than kMaxFileBytes (not read
+// at all), is damaged: every value reads as its default, and the file is
+// kept beside as .broken at the first save. flush() writes the file through
+// a temporary file renamed into place, so a crash leaves the old file or
+// the new one, never a part of one; temporary files that a killed run left
+// behind are removed when the file is first read. Where the folder takes no
+// new files it writes the file in place, and puts the old content back if
+// that write fails. Every save holds the file's lock, waiting for it a
+// fraction of a second at most: a lock that names no one (empty, or not a
+// lock at all, as a crash can leave) is taken over; one that stays held by
+// a running program leaves the file as it was, with one line on standard
+// error.
 class IniSettingsStore final : public SettingsStore {
 public:
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
     explicit IniSettingsStore(QString configFolder);
     ~IniSettingsStore() override;
 
@@ -62,15 +72,25 @@ public:
     static QString userConfigFolder();
 
 private:
-    QSettings& file(const QString& application);
-    void saveInPlace(QSettings& ini);
+    struct File {
+        QString path;
+        bool damaged = false;               // to be set aside at the next save
+        std::map<QString, QVariant> values; // "section/key", as read and then written
+    };
+    File& file(const QString& application);
+    void save(File& file);
+    void saveInPlace(const QString& path, const QByteArray& bytes);
     void warn(const QString& path, const char* detail = "");
 
     QString folder_;
-    std::map<QString, std::unique_ptr<QSettings>> files_;
-    std::map<QString, std::map<QString, QString>> written_; // by application
+    std::map<QString, File> files_; // by application
     bool warned_ = false;
 };
+
+// Removes what a run killed while saving left beside `path`: files named
+// after it with a six-letter suffix, as the atomic save makes them
+// ("Tovrin.ini.AbCdEf"). Nothing else in the folder is touched.
+void removeLeftoverTemporaries(const QString& path);
 
 enum class InPlace {
     Written, // the file holds the new bytes

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 
@@ -46,6 +47,19 @@ bool typesText(const QKeyEvent& event) {
     return first.unicode() >= 0x20 && first.unicode() != 0x7F;
 }
 
+// The keypad's decimal key, whatever its layout prints: "." (KP_Decimal)
+// or "," (KP_Separator, as on German layouts).
+bool isKeypadDecimalKey(const QKeyEvent& event) {
+    return (event.modifiers() & Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
+// The decimal separator of the user's locale, when it is one character.
+char16_t localeDecimalPoint() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 ? point.at(0).unicode() : char16_t(0);
+}
+
 } // namespace
 
 PresetField::PresetField(PresetEntry& entry, QWidget* parent) : QLineEdit(parent), entry_(entry) {}
@@ -69,7 +83,7 @@ void PresetField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString typed = event->text();
-    const QString kept = entry_.txtPre_Typed(typed);
+    const QString kept = entry_.txtPre_Typed(typed, isKeypadDecimalKey(*event));
     if (kept == typed) {
         QLineEdit::keyPressEvent(event);
     } else if (kept.isEmpty()) {
@@ -180,7 +194,8 @@ void PresetField::mouseReleaseEvent(QMouseEvent* event) {
 
 PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::PlaceMarkers& markers,
                          MessageBox& messages)
-    : QObject(&form), form_(form), frame_(frame), markers_(markers), messages_(messages) {
+    : QObject(&form), form_(form), frame_(frame), markers_(markers), messages_(messages),
+      localePoint_(localeDecimalPoint()) {
     setObjectName(QStringLiteral("entry"));
     txtPre_ = new PresetField(*this, &form);
     txtPre_->setObjectName(QStringLiteral("txtPre"));
@@ -213,12 +228,13 @@ int PresetEntry::txtPre_KeyPress(int code) {
     return d.code;
 }
 
-QString PresetEntry::filterText(QStringView text, bool act) {
+QString PresetEntry::filterText(QStringView text, bool act, bool keypadDecimalKey) {
     QString kept;
     for (const QChar c : text) {
         const bool point =
             txtPre_->text().contains(QLatin1Char('.')) || kept.contains(QLatin1Char('.'));
-        const KeyDecision d = filterKey(c.unicode(), point);
+        const KeyDecision d =
+            filterKey(typedCode(c.unicode(), keypadDecimalKey, localePoint_), point);
         if (act && d.sendTab)
             QCoreApplication::postEvent(
                 &form_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
@@ -231,12 +247,12 @@ QString PresetEntry::filterText(QStringView text, bool act) {
     return kept;
 }
 
-QString PresetEntry::txtPre_Typed(QStringView typed) {
-    return filterText(typed, true);
+QString PresetEntry::txtPre_Typed(QStringView typed, bool keypadDecimalKey) {
+    return filterText(typed, true, keypadDecimalKey);
 }
 
 QString PresetEntry::txtPre_Droppable(QStringView dropped) {
-    return filterText(dropped, false);
+    return filterText(dropped, false, false);
 }
 
 void PresetEntry::txtPre_GotFocus() {

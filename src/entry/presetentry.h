@@ -22,7 +22,10 @@ class PresetEntry;
 // txtPre: every character that would be typed into it, by a key press with
 // any modifiers, an input method's commit (dead keys, compose, on-screen
 // keyboards) or a dropped text, goes through the keystroke filter before it
-// is inserted. Pasting stays unfiltered: the Preset command checks the text.
+// is inserted. The keypad's decimal key types a point whatever its layout
+// prints, and the decimal separator of the user's locale ("," in de_DE)
+// types one wherever it comes from: a key, an input method or a drop.
+// Pasting stays unfiltered: the Preset command checks the text.
 // The whole text is selected whenever the field gets the focus from another
 // control, by keyboard or by a click, but not when the window or a popup
 // hands back the focus the field already held.
@@ -64,8 +67,9 @@ public:
     int txtPre_KeyPress(int code);
     // Runs each character of a typed text through the keystroke filter, in
     // order, and returns the characters to insert. A point is let in once,
-    // counting the points let in before it.
-    QString txtPre_Typed(QStringView typed);
+    // counting the points let in before it. The locale's decimal separator
+    // is a point, and so is the text of the keypad's decimal key.
+    QString txtPre_Typed(QStringView typed, bool keypadDecimalKey = false);
     // The characters of a dropped text that typing it would insert; a drop
     // is no keystroke, so "+" and Enter in it neither move on nor preset.
     QString txtPre_Droppable(QStringView dropped);
@@ -77,7 +81,7 @@ signals:
     void loaded();
 
 private:
-    QString filterText(QStringView text, bool act);
+    QString filterText(QStringView text, bool act, bool keypadDecimalKey);
 
     QWidget& form_;
     frame::CountingFrame& frame_;
@@ -85,6 +89,7 @@ private:
     MessageBox& messages_;
     PresetField* txtPre_ = nullptr;
     QPushButton* cmdPre_ = nullptr;
+    const char16_t localePoint_; // the locale's decimal separator, 0 if not one character
 };
 
 } // namespace tovrin::entry

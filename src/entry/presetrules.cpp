@@ -29,6 +29,12 @@ KeyDecision filterKey(int code, bool textHasPoint) {
     return d;
 }
 
+int typedCode(int code, bool keypadDecimalKey, char16_t localePoint) {
+    if (keypadDecimalKey || (code == localePoint && code >= 0x20))
+        return kPoint;
+    return code;
+}
+
 PresetPlan planPreset(std::u16string_view text) {
     PresetPlan plan;
     const std::size_t point = text.find(u'.');

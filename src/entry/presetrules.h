@@ -21,6 +21,12 @@ struct KeyDecision {
 // digits, "." and Backspace is refused.
 KeyDecision filterKey(int code, bool textHasPoint);
 
+// The character code the filter is given for a typed one. The keypad's
+// decimal key is the decimal point whatever its layout prints ("," on
+// many); so is the decimal separator of the user's locale (`localePoint`,
+// "," in de_DE or fr_FR). Every other code stands for itself.
+int typedCode(int code, bool keypadDecimalKey, char16_t localePoint);
+
 struct RodDigit {
     std::int16_t rod;
     std::int16_t digit;

@@ -177,8 +177,11 @@ double msToEnd(const QString& program, const QString& address, const QString& co
     QElapsedTimer closing;
     closing.start();
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
-    if (!p.waitForFinished(20000))
-        p.kill();
+    if (!p.waitForFinished(20000)) {
+        p.kill(); // it did not end: no figure
+        p.waitForFinished(5000);
+        return -1;
+    }
     const double ms = closing.nsecsElapsed() / 1e6;
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? ms : -1;
 }

@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from a11ytree import find_app, walk  # noqa: E402
 
-US, INTL = ("us", ""), ("us", "intl")
+US, INTL, DE = ("us", ""), ("us", "intl"), ("de", "")
 CLICK = "click the field"
 
 # (name, keyboard layout and variant, start text, steps, field text then)
@@ -33,6 +33,22 @@ CASES = [
     ("dead diaeresis, u", INTL, "5.", ["dead_diaeresis", "u", "1"], "5.1"),
     ("dead grave, a", INTL, "5.", ["dead_grave", "a", "1"], "5.1"),
     ("a digit on the international layout", INTL, "5.", ["2", "1"], "5.21"),
+    # The keypad's decimal key is the point whatever its layout prints; a
+    # German layout prints "," (KP_Separator). The main keyboard's "," is
+    # no point where the locale writes decimals with ".".
+    ("keypad separator on a German layout", DE, "1234", ["KP_Separator", "5"], "1234.5"),
+    ("keypad decimal on a German layout", DE, "1234", ["KP_Decimal", "5"], "1234.5"),
+    ("keypad separator twice", DE, "1234", ["KP_Separator", "KP_Separator", "5"], "1234.5"),
+    ("comma on a German layout, C locale", DE, "1234", ["comma", "5"], "12345"),
+]
+
+# Where the locale writes decimals with ",", the main keyboard's "," is the
+# point as well.
+COMMA_LOCALE_CASES = [
+    ("comma on a German layout, German locale", DE, "1234", ["comma", "5"], "1234.5"),
+    ("keypad separator, German locale", DE, "1234", ["KP_Separator", "5"], "1234.5"),
+    ("comma after a point, German locale", DE, "12.3", ["comma", "4"], "12.34"),
+    ("comma on a US layout, German locale", US, "1234", ["comma", "5"], "1234.5"),
 ]
 
 
@@ -78,7 +94,9 @@ def main():
                             check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
     failures = 0
     current = None
-    for name, keymap, start, steps, expected in CASES:
+    cases = COMMA_LOCALE_CASES if os.environ.get("KEYS_LOCALE", "").startswith(("de_", "fr_")) \
+        else CASES
+    for name, keymap, start, steps, expected in cases:
         if keymap != current:
             layout(*keymap)
             current = keymap

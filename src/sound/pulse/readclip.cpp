@@ -5,13 +5,38 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovrin::sound {
 
+// Opens `path` for reading only when it is a regular file, without ever
+// waiting: a FIFO without a writer, a device or a directory is refused at
+// once, where a plain open would block on it or read from it forever. -1
+// when refused.
+static int openRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 std::optional<Clip> readClip(const std::string& path) {
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+        return std::nullopt;
+    // Closed here, after the sound file: the library keeps it open.
+    const std::unique_ptr<const int, void (*)(const int*)> closer(
+        &fd, [](const int* f) { ::close(*f); });
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(path.c_str(), SFM_READ, &info),
-                                                           sf_close);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(
+        sf_open_fd(fd, SFM_READ, &info, SF_FALSE), sf_close);
     const int n = info.channels;
     if (!file || n < 1 || n > 8 || info.samplerate < 1000 || info.samplerate > 384000)
         return std::nullopt;
