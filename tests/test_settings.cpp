@@ -650,10 +650,13 @@ private slots:
         const QStringList leftovers{"Tovrin.ini.AbCdEf", "Tovrin.ini.x1Y2z3"};
         const QStringList kept{"Other.ini",         "Other.ini.AbCdEf",   "Tovrin.ini",
                                "Tovrin.ini.AbCdE",  "Tovrin.ini.AbCdEfG", "Tovrin.ini.broken",
-                               "Tovrin.ini.Ab-dEf", "Tovrin.iniAbCdEfG",  "notes.txt"};
+                               "Tovrin.ini.Ab-dEf", "Tovrin.iniAbCdEfG",  "notes.txt",
+                               "Tovrin.ini.backup", "Tovrin.ini.Big123"};
         for (const QString& name : leftovers + kept)
             if (name != QLatin1String("Tovrin.ini"))
                 writeFile(folder + QLatin1Char('/') + name, "[DP]\nIndex=9\n");
+        // Larger than any settings file: not one of its temporaries.
+        writeFile(folder + QStringLiteral("/Tovrin.ini.Big123"), QByteArray(2 << 20, 'x'));
         writeFile(home.filePath("Tovrin.ini.AbCdEf"), "x"); // not in the program's folder
 
         const Run run = runProgram(home.path());

@@ -324,13 +324,16 @@ void removeLeftoverTemporaries(const QString& path) {
     const QFileInfo info(path);
     QDir folder = info.dir();
     const QString name = info.fileName();
+    // Six random letters and digits; a suffix of small letters alone may be
+    // a word a user chose ("backup"), and is left alone.
     const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(name) +
-                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+                                       QStringLiteral("\\.(?![a-z]{6}$)[A-Za-z0-9]{6}$"));
     const QString aside = name + QStringLiteral(".broken");
     QStringList leftovers;
     for (const QString& entry : folder.entryList({name + QStringLiteral(".??????")},
                                                  QDir::Files | QDir::Hidden | QDir::System))
-        if (entry != aside && temporary.match(entry).hasMatch())
+        if (entry != aside && temporary.match(entry).hasMatch() &&
+            QFileInfo(folder.filePath(entry)).size() <= IniSettingsStore::kMaxFileBytes)
             leftovers << entry;
     if (leftovers.isEmpty())
         return;

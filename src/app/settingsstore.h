@@ -87,9 +87,11 @@ private:
     bool warned_ = false;
 };
 
-// Removes what a run killed while saving left beside `path`: files named
-// after it with a six-letter suffix, as the atomic save makes them
-// ("Tovrin.ini.AbCdEf"). Nothing else in the folder is touched.
+// Removes what a run killed while saving left beside `path`: files no
+// larger than a settings file, named after it with a suffix of six random
+// letters and digits, as the atomic save makes them ("Tovrin.ini.AbCdEf");
+// not a suffix of small letters alone, which may be a user's own name for a
+// copy ("Tovrin.ini.backup"). Nothing else in the folder is touched.
 void removeLeftoverTemporaries(const QString& path);
 
 enum class InPlace {
