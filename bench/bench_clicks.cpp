@@ -1,20 +1,46 @@
-// Time from a bead's mouse click to the window repainted, sound off.
-// Prints the median and the 95th percentile over a few thousand clicks.
+// Time from a bead's mouse click, and from a key press on the frame, to the
+// window repainted, sound off. Prints the median and the 95th percentile of
+// each over a few thousand presses.
 
 #include "app/startup.h"
+#include "entry/presetentry.h"
 #include "frame/countingframe.h"
-#include "frame/frameparts.h"
+#include "frame/frameview.h"
 #include "support/fakes.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace tovrin;
+
+namespace {
+
+// Times `press(i)` followed by the repaint and flush it causes.
+void report(const char* name, const std::function<void(int)>& press) {
+    constexpr int kPresses = 3000;
+    std::vector<double> micros;
+    micros.reserve(kPresses);
+    for (int i = 0; i < kPresses; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        press(i);
+        // The moved beads and the digit box are painted and flushed here.
+        QApplication::processEvents();
+        micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("%s_to_repaint_median_us %.1f\n", name, micros[micros.size() / 2]);
+    std::printf("%s_to_repaint_p95_us %.1f\n", name, micros[micros.size() * 95 / 100]);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -22,25 +48,23 @@ int main(int argc, char** argv) {
     test::Harness h;
     h.window->chkSound().setChecked(false);
     QApplication::processEvents();
+    frame::FrameView& view = h.frame().view();
 
     const frame::Row rows[] = {frame::Row::img1, frame::Row::img3, frame::Row::img5,
                                frame::Row::img2, frame::Row::img4};
-    std::vector<double> micros;
-    constexpr int kClicks = 3000;
-    micros.reserve(kClicks);
-    for (int i = 0; i < kClicks; ++i) {
-        auto& bead = h.frame().bead(rows[i % 5], (i * 7) % frame::kRodCount);
-        auto& view = h.frame().view();
-        const QPoint at = view.beadRect(bead).center();
-        QElapsedTimer timer;
-        timer.start();
-        QTest::mouseClick(&view, Qt::LeftButton, {}, at);
-        // The moved beads and the digit box are painted and flushed here.
-        QApplication::processEvents();
-        micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
-    }
-    std::sort(micros.begin(), micros.end());
-    std::printf("click_to_repaint_median_us %.1f\n", micros[micros.size() / 2]);
-    std::printf("click_to_repaint_p95_us %.1f\n", micros[micros.size() * 95 / 100]);
+    report("click", [&](int i) {
+        const auto& bead = h.frame().bead(rows[i % 5], (i * 7) % frame::kRodCount);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, view.beadRect(bead).center());
+    });
+
+    // On the frame: Space presses the bead under the cursor and a digit key
+    // sets its rod, in turn.
+    QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Backtab, Qt::ShiftModifier);
+    report("key", [&](int i) {
+        if (i % 2 == 0)
+            QTest::keyClick(&view, Qt::Key_Space);
+        else
+            QTest::keyClick(&view, Qt::Key(Qt::Key_0 + i % 10));
+    });
     return 0;
 }
