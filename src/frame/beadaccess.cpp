@@ -3,9 +3,11 @@
 #include "common/announce.h"
 #include "frame/countingframe.h"
 #include "frame/frameview.h"
+#include "frame/geometry.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <algorithm>
 
 namespace tovrin::frame {
 
@@ -13,9 +15,6 @@ namespace {
 
 // The beads in the order a screen reader lists them: rod by rod from the
 // left, each from the top down.
-constexpr std::array<Row, kRowCount> kTopDown = {Row::img5, Row::img1, Row::img2, Row::img3,
-                                                 Row::img4};
-
 int childIndex(Row row, int rod) {
     const auto level = std::find(kTopDown.begin(), kTopDown.end(), row) - kTopDown.begin();
     return rod * kRowCount + static_cast<int>(level);

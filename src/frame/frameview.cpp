@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 
 namespace tovrin::frame {
 
@@ -56,12 +57,8 @@ QRect extent() {
 constexpr std::array<Row, kRowCount> kBackToFront = {Row::img5, Row::img4, Row::img3, Row::img1,
                                                      Row::img2};
 
-// The cursor's rows from the top of the rod down.
 // How thick the focus mark is, in pixels.
 constexpr int kMarkWidth = 3;
-
-constexpr std::array<Row, kRowCount> kTopDown = {Row::img5, Row::img1, Row::img2, Row::img3,
-                                                 Row::img4};
 
 } // namespace
 

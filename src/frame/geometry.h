@@ -84,6 +84,11 @@ inline constexpr std::array<BeadRowLayout, kRowCount> kBeadRows = {{
     {Row::img1, "img1", 2505, " One ", "first one-bead"},
 }};
 
+// A rod's beads from the top down: the order of the keyboard cursor and of
+// a screen reader's list.
+inline constexpr std::array<Row, kRowCount> kTopDown = {Row::img5, Row::img1, Row::img2, Row::img3,
+                                                        Row::img4};
+
 inline constexpr int kDigitBoxTop = 300;
 inline constexpr int kDigitBoxWidth = 375;
 inline constexpr int kDigitBoxHeight = 405;
