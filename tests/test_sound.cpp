@@ -680,7 +680,12 @@ private slots:
         qInfo("%s: ended %.0f ms after SIGTERM", qPrintable(kind), ms);
         QVERIFY2(ms >= 0, "the program did not end in order");
         QVERIFY2(ms < 1400, qPrintable(QStringLiteral("ended after %1 ms").arg(ms)));
-        QCOMPARE(cachedClicks(), QStringList()); // nothing was stored
+        // Only a sound is stored (and left for other copies); root reads even
+        // the unreadable file.
+        if (kind == QLatin1String("huge-wave") || kind == QLatin1String("unreadable"))
+            QVERIFY(cachedClicks().size() <= 1);
+        else
+            QCOMPARE(cachedClicks(), QStringList());
     }
 
     // The real program, closed in order right after it has reached for the
