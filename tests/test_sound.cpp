@@ -249,30 +249,25 @@ private slots:
     // at which clicks start, and how many are dropped.
     void pacesClicks_data() {
         QTest::addColumn<QList<int>>("asks");
-        QTest::addColumn<double>("clipSeconds");
         QTest::addColumn<QString>("starts");
         const QList<int> fifteen(frame::kRodCount, 0);
-        QTest::newRow("one click starts at once") << QList<int>{0} << 0.01 << "0 | dropped 0";
+        QTest::newRow("one click starts at once") << QList<int>{0} << "0 | dropped 0";
         QTest::newRow("slow clicks each at once")
-            << QList<int>{0, 100, 230} << 0.01 << "0 100 230 | dropped 0";
+            << QList<int>{0, 100, 230} << "0 100 230 | dropped 0";
         QTest::newRow("clicks closer than the gap are spaced")
-            << QList<int>{0, 10, 20} << 0.01 << "0 25 50 | dropped 0";
+            << QList<int>{0, 10, 20} << "0 25 50 | dropped 0";
         QTest::newRow("a 15-digit Preset plays every click")
-            << fifteen << 0.01
-            << "0 25 50 75 100 125 150 175 200 225 250 275 300 325 350 | dropped 0";
-        QTest::newRow("at most 16 wait") << QList<int>(20, 0) << 0.01
+            << fifteen << "0 25 50 75 100 125 150 175 200 225 250 275 300 325 350 | dropped 0";
+        QTest::newRow("at most 16 wait") << QList<int>(20, 0)
                                          << "0 25 50 75 100 125 150 175 200 225 250 275 300 325 "
                                             "350 375 | dropped 4";
         QTest::newRow("a click after a Preset starts at once, the Preset's rest dropped")
-            << fifteen + QList<int>{60} << 0.01 << "0 25 50 60 | dropped 12";
-        QTest::newRow("a long sound: four at once, the fifth waits for a voice")
-            << QList<int>(6, 0) << 1.0 << "0 25 50 75 1000 1025 | dropped 0";
-        QTest::newRow("a new click still waits for a voice, the older waiting dropped")
-            << QList<int>(6, 0) + QList<int>{500} << 1.0 << "0 25 50 75 1000 | dropped 2";
+            << fifteen + QList<int>{60} << "0 25 50 60 | dropped 12";
+        QTest::newRow("a click after a pause keeps no gap to the burst before")
+            << QList<int>{0, 0, 0, 70} << "0 25 50 70 | dropped 0";
     }
     void pacesClicks() {
         QFETCH(QList<int>, asks);
-        QFETCH(double, clipSeconds);
         QFETCH(QString, starts);
         sound::ClickPacing pacing({});
         const sound::ClickPacing::Time t0{};
@@ -293,7 +288,7 @@ private slots:
                 ++i;
             } else {
                 now = at;
-                pacing.start(now, clipSeconds);
+                pacing.start(now);
                 started << QString::number(ms(now));
             }
         }
@@ -316,40 +311,55 @@ private slots:
                 }
             });
         };
+        // Clicks, then `change` to the world, then clicks again.
+        auto around = [](std::function<void(test::FakeServers&)> change) {
+            return Drive([change](sound::ServerPlayer& p, test::FakeServers& s) {
+                p.play(QStringLiteral("/opt/tovrin/click2.wav"));
+                QVERIFY(p.waitIdle(10s));
+                {
+                    std::lock_guard lock(s.mutex);
+                    change(s);
+                }
+                p.play(QStringLiteral("/opt/tovrin/click2.wav"));
+                QVERIFY(p.waitIdle(10s));
+                QVERIFY(p.stats().stored);
+            });
+        };
         auto none = Script([](test::FakeServers&) {});
-        QTest::newRow("stored once, played each time, removed at the end")
-            << none << clicks(2) << "connect, upload 1, play 1, play 1, remove 1" << 2 << 0;
+        QTest::newRow("read and stored once, played each time, left in the cache at the end")
+            << none << clicks(3) << "connect, load, upload 1, play 1, play 1, play 1" << 3 << 0;
         QTest::newRow("stored ahead of the first click")
             << none << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
                    p.prepare(QStringLiteral("/opt/tovrin/click2.wav"));
                    QVERIFY(p.waitIdle(10s));
-                   QCOMPARE(s.joined(), std::string("connect, upload 1"));
+                   QCOMPARE(s.joined(), std::string("connect, load, upload 1"));
                    p.play(QStringLiteral("/opt/tovrin/click2.wav"));
                    QVERIFY(p.waitIdle(10s));
                })
-            << "connect, upload 1, play 1, remove 1" << 1 << 0;
+            << "connect, load, upload 1, play 1" << 1 << 0;
         QTest::newRow("no server: one try, clicks dropped")
             << Script([](test::FakeServers& s) { s.connects = {false}; }) << clicks(3)
             << "connect failed" << 0 << 3;
         QTest::newRow("server gone: the next click connects anew")
             << Script([](test::FakeServers& s) { s.playsPerConnection = 2; }) << clicks(3)
-            << "connect, upload 1, play 1, play 1, connect, upload 1, play 1, remove 1" << 3 << 0;
+            << "connect, load, upload 1, play 1, play 1, connect, load, upload 1, play 1" << 3 << 0;
         QTest::newRow("file replaced: the new sound stored, the old one removed")
-            << none << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
-                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
-                   QVERIFY(p.waitIdle(10s));
-                   s.version = 1;
-                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
-                   QVERIFY(p.waitIdle(10s));
-               })
-            << "connect, upload 1, play 1, remove 1, upload 2, play 2, remove 2" << 2 << 0;
-        QTest::newRow("unreadable file: nothing stored")
+            << none << around([](test::FakeServers& s) { ++s.version; })
+            << "connect, load, upload 1, play 1, load, remove 1, upload 2, play 2" << 2 << 0;
+        QTest::newRow("file written anew with the same sound: read again, not stored again")
+            << none << around([](test::FakeServers& s) { ++s.touched; })
+            << "connect, load, upload 1, play 1, load, play 1" << 2 << 0;
+        // Another copy of the program, ending, took the shared sample out.
+        QTest::newRow("sample taken out by another program: stored again, the click plays")
+            << none << around([](test::FakeServers& s) { s.cache.clear(); })
+            << "connect, load, upload 1, play 1, play failed 1, load, upload 1, play 1" << 2 << 0;
+        QTest::newRow("unreadable file: read once, nothing stored")
             << Script([](test::FakeServers& s) { s.fileReadable = false; }) << clicks(2)
-            << "connect" << 0 << 2;
+            << "connect, load" << 0 << 2;
         QTest::newRow("a play the server refuses is not counted")
             << Script([](test::FakeServers& s) { s.playsFail = true; }) << clicks(1)
-            << "connect, upload 1, play failed 1, remove 1" << 0 << 1;
-        QTest::newRow("20 clicks while storing: 16 wait and play, 4 dropped")
+            << "connect, load, upload 1, play failed 1, load, upload 1, play failed 1" << 0 << 1;
+        QTest::newRow("20 clicks while storing the first: 16 wait and play, 3 dropped")
             << Script([](test::FakeServers& s) { s.holdUpload = true; })
             << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
                    p.play(QStringLiteral("/opt/tovrin/click2.wav"));
@@ -359,20 +369,20 @@ private slots:
                    s.release();
                    QVERIFY(p.waitIdle(10s));
                })
-            << "connect, upload 1" + QString(", play 1").repeated(16) + ", remove 1" << 16 << 4;
+            << "connect, load, upload 1" + QString(", play 1").repeated(17) << 17 << 3;
         QTest::newRow("closed while connecting to a server that never answers")
             << Script([](test::FakeServers& s) { s.hangIn = "connect"; })
             << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
                    p.play(QStringLiteral("/opt/tovrin/click2.wav"));
                    s.waitUntilIn("connect");
                })
-            << "interrupted connect" << 0 << 0;
+            << "stopped in connect" << 0 << 0;
         QTest::newRow("closed while storing the click") << Script([](test::FakeServers& s) {
             s.hangIn = "upload";
         }) << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
             p.prepare(QStringLiteral("/opt/tovrin/click2.wav"));
             s.waitUntilIn("upload");
-        }) << "connect, interrupted upload" << 0 << 0;
+        }) << "connect, load, stopped in upload" << 0 << 0;
     }
     void followsTheServer() {
         QFETCH(Script, script);
@@ -448,30 +458,78 @@ private slots:
     }
 
     // The click sits in the server's cache under a name from its content: a
-    // replaced file is stored anew, and the player takes it out as it ends.
-    void cacheHoldsTheClickWhileThePlayerLives() {
+    // replaced file is stored anew in place of the old one, and the sample
+    // stays when the player ends, for other copies of the program.
+    void cacheHoldsTheClickForEveryCopy() {
         test::PulseServer pulse;
         START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("click2.wav"));
         QVERIFY(QFile::copy(programDir() + QStringLiteral("/click2.wav"), path));
-        QStringList first;
+        QStringList second;
         {
             sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
             player.play(path);
             QVERIFY(player.waitIdle(5s));
-            first = cachedClicks();
+            const QStringList first = cachedClicks();
             QCOMPARE(first.size(), 1);
             QVERIFY(QFile::remove(path));
             writeNoise(path, 0.02);
             player.play(path);
             QVERIFY(player.waitIdle(5s));
-            const QStringList second = cachedClicks();
+            second = cachedClicks();
             QCOMPARE(second.size(), 1);
             QVERIFY(second != first);
             QCOMPARE(player.stats().played, 2);
         }
-        QCOMPARE(cachedClicks(), QStringList());
+        QCOMPARE(cachedClicks(), second);
+    }
+
+    // Two copies of the program at one server: the real program, started
+    // and closed in order, and this process's player, which clicks before,
+    // while and after the other runs. Closing one copy never silences the
+    // other, not even when the shared sample is taken out of the cache.
+    void closingOneCopyLeavesTheOtherClicking() {
+        test::PulseServer pulse;
+        START_PULSE_OR_SKIP(pulse);
+        QVERIFY2(pulse.startRecording(), "the sink's monitor delivered nothing");
+        sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
+        const QString click = programDir() + QStringLiteral("/click2.wav");
+        int clicks = 0;
+        const auto heard = [&](const char* when) {
+            const qint64 before = pulse.clock().nsecsElapsed();
+            player.play(click);
+            ++clicks;
+            pulse.pump(400);
+            QVERIFY2(pulse.peakSince(before) > 2000,
+                     qPrintable(QStringLiteral("no click heard %1").arg(when)));
+            QVERIFY(player.waitIdle(5s));
+            QCOMPARE(player.stats().played, clicks);
+            QVERIFY(player.stats().stored);
+        };
+        heard("before the other copy started");
+        QTemporaryDir config;
+        const double ms =
+            test::msToEnd(qEnvironmentVariable("TOVRIN_PROGRAM"),
+                          qEnvironmentVariable("PULSE_SERVER"), config.path(), [&] {
+                              for (int i = 0; i < 400 && !soundClients().contains("tovrin"); ++i)
+                                  QTest::qWait(25);
+                              QVERIFY(soundClients().contains("tovrin"));
+                              QTest::qWait(300); // the other copy stores the same click
+                              heard("while the other copy ran");
+                          });
+        QVERIFY2(ms >= 0, "the other copy did not end in order");
+        for (int i = 0; i < 40 && soundClients().contains("tovrin"); ++i)
+            QTest::qWait(25);
+        heard("after the other copy ended");
+        heard("again after the other copy ended");
+        const QStringList stored = cachedClicks();
+        QCOMPARE(stored.size(), 1);
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("remove-sample"), stored.first()});
+        QVERIFY(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
+        heard("after the sample was taken out of the cache");
+        QCOMPARE(cachedClicks(), stored);
     }
 
     // Ten thousand clicks as fast as they come: no hang, memory flat, and
@@ -622,7 +680,12 @@ private slots:
         qInfo("%s: ended %.0f ms after SIGTERM", qPrintable(kind), ms);
         QVERIFY2(ms >= 0, "the program did not end in order");
         QVERIFY2(ms < 1400, qPrintable(QStringLiteral("ended after %1 ms").arg(ms)));
-        QCOMPARE(cachedClicks(), QStringList()); // nothing was stored, or it is taken out
+        // Only a sound is stored (and left for other copies); root reads even
+        // the unreadable file.
+        if (kind == QLatin1String("huge-wave") || kind == QLatin1String("unreadable"))
+            QVERIFY(cachedClicks().size() <= 1);
+        else
+            QCOMPARE(cachedClicks(), QStringList());
     }
 
     // The real program, closed in order right after it has reached for the
@@ -665,7 +728,7 @@ private slots:
         QVERIFY2(ms >= 0, "the program did not end in order");
         QVERIFY2(ms < 1400, qPrintable(QStringLiteral("ended after %1 ms").arg(ms)));
         if (server == QLatin1String("working"))
-            QCOMPARE(cachedClicks(), QStringList());
+            QCOMPARE(cachedClicks().size(), 1); // left for other copies
     }
 };
 

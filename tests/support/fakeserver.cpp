@@ -10,10 +10,16 @@ namespace {
 
 class FakeServer final : public sound::SoundServer {
 public:
-    FakeServer(FakeServers& world, bool connects) : w_(world), connects_(connects) {}
+    FakeServer(FakeServers& world, bool connects, std::stop_token stop)
+        : w_(world), connects_(connects), stop_(std::move(stop)) {}
 
+    std::string stamp(const std::string&) override {
+        std::lock_guard lock(w_.mutex);
+        return std::to_string(w_.version) + ":" + std::to_string(w_.touched);
+    }
     std::optional<sound::Clip> load(const std::string&) override {
         std::lock_guard lock(w_.mutex);
+        w_.log.push_back("load");
         if (!w_.fileReadable)
             return std::nullopt;
         const auto frames = static_cast<std::size_t>(w_.clipSeconds * 8000);
@@ -42,42 +48,36 @@ public:
             w_.changed.wait(lock, [this] { return w_.released; });
         }
         w_.log.push_back("upload " + number(name));
+        w_.cache.insert(name);
         return true;
     }
-    void play(const std::string& name, std::function<void(bool)> done) override {
-        bool ok;
-        {
-            std::lock_guard lock(w_.mutex);
-            ok = up_ && !w_.playsFail;
-            w_.log.push_back((ok ? "play " : "play failed ") + number(name));
-            if (ok && ++plays_ == w_.playsPerConnection)
-                up_ = false; // the server goes away after this one
-        }
-        done(ok);
+    bool play(const std::string& name) override {
+        std::lock_guard lock(w_.mutex);
+        const bool ok = up_ && !w_.playsFail && w_.cache.count(name);
+        w_.log.push_back((ok ? "play " : "play failed ") + number(name));
+        if (ok && ++plays_ == w_.playsPerConnection)
+            up_ = false; // the server goes away after this one
+        return ok;
     }
     void remove(const std::string& name) override {
         std::lock_guard lock(w_.mutex);
-        if (up_)
+        if (up_ && w_.cache.erase(name))
             w_.log.push_back("remove " + number(name));
-    }
-    void interrupt() override {
-        std::lock_guard lock(w_.mutex);
-        interrupted_ = true;
-        w_.changed.notify_all();
     }
 
 private:
-    // Hangs in `what` when the script says so, until interrupted or, at the
+    // Hangs in `what` when the script says so, until the stop or, at the
     // latest, after 20 s. Returns false when it hung.
     bool hang(const std::string& what) {
         std::unique_lock lock(w_.mutex);
         if (w_.hangIn != what)
-            return !interrupted_;
+            return !stop_.stop_requested();
         w_.in = what;
         w_.changed.notify_all();
-        const bool woken =
-            w_.changed.wait_for(lock, std::chrono::seconds(20), [this] { return interrupted_; });
-        w_.log.push_back((woken ? "interrupted " : "timed out ") + what);
+        const bool stopped =
+            !w_.changed.wait_for(lock, stop_, std::chrono::seconds(20), [] { return false; });
+        w_.log.push_back((stop_.stop_requested() && stopped ? "stopped in " : "timed out in ") +
+                         what);
         return false;
     }
     std::string number(const std::string& name) {
@@ -89,17 +89,19 @@ private:
 
     FakeServers& w_;
     const bool connects_;
-    bool tried_ = false, up_ = false, interrupted_ = false;
+    const std::stop_token stop_;
+    bool tried_ = false, up_ = false;
     int plays_ = 0;
 };
 
 } // namespace
 
 sound::ServerFactory FakeServers::factory() {
-    return [this]() -> std::unique_ptr<sound::SoundServer> {
+    return [this](std::stop_token stop) -> std::unique_ptr<sound::SoundServer> {
         std::lock_guard lock(mutex);
         const std::size_t n = made++;
-        return std::make_unique<FakeServer>(*this, n < connects.size() ? connects[n] : true);
+        return std::make_unique<FakeServer>(*this, n < connects.size() ? connects[n] : true,
+                                            std::move(stop));
     };
 }
 

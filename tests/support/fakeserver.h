@@ -1,12 +1,13 @@
 #pragma once
 // A scripted sound server for the click player: it records what the player
 // asks of it, and can refuse, fail, lose its connection, or hang in connect
-// or upload until the player interrupts it.
+// or upload until the player stops.
 
 #include "sound/soundserver.h"
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,17 @@ struct FakeServers {
     int playsPerConnection = -1; // then the server goes away; -1: never
     bool fileReadable = true;
     bool playsFail = false;
-    std::string hangIn;      // "connect" or "upload": waits for interrupt()
+    std::string hangIn;      // "connect" or "upload": waits for the stop
     bool holdUpload = false; // upload waits until release()
     double clipSeconds = 0.01;
 
     // What happened, in order: "connect", "connect failed", "upload 1",
-    // "play 1", "remove 1", "interrupted connect"... Samples are numbered in
-    // the order first stored.
+    // "play 1", "remove 1", "stopped in connect", "load"... Samples are
+    // numbered in the order first stored.
     std::vector<std::string> log;
-    int version = 0; // the click file's content; changing it changes the sound
+    int version = 0;             // the click file's content; changing it changes the sound
+    int touched = 0;             // the file's stamp: written anew, maybe with the same content
+    std::set<std::string> cache; // the server's sample cache, shared by all connections
 
     sound::ServerFactory factory();
     // Waits until a connection is in `what` ("connect", "upload").
@@ -35,7 +38,7 @@ struct FakeServers {
     std::string joined();
 
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable_any changed;
     std::string in;
     bool released = false;
     std::vector<std::string> names;

@@ -7,18 +7,16 @@
 
 #include <pulse/pulseaudio.h>
 
-#include <deque>
-#include <mutex>
-
 namespace tovrin::sound {
 namespace {
 
-constexpr pa_usec_t kWait = 1500 * PA_USEC_PER_MSEC;  // for connecting and storing
-constexpr pa_usec_t kRemove = 100 * PA_USEC_PER_MSEC; // for taking the sample out on the way out
+constexpr pa_usec_t kWait = 1500 * PA_USEC_PER_MSEC; // for any answer of the server
+constexpr pa_usec_t kTick = 10 * PA_USEC_PER_MSEC;   // how often a wait looks for the stop
 
 class PulseServer final : public SoundServer {
 public:
-    PulseServer(pa_threaded_mainloop* loop, pa_context* context) : loop_(loop), context_(context) {
+    PulseServer(pa_threaded_mainloop* loop, pa_context* context, std::stop_token stop)
+        : loop_(loop), context_(context), stop_(std::move(stop)) {
         pa_context_set_state_callback(context_, wake<pa_context>, this);
     }
     ~PulseServer() override {
@@ -26,18 +24,16 @@ public:
         pa_context_disconnect(context_);
         pa_context_unref(context_);
         pa_threaded_mainloop_free(loop_);
-        for (auto& done : pending_)
-            done(false);
     }
 
+    std::string stamp(const std::string& path) override { return fileStamp(path); }
     std::optional<Clip> load(const std::string& path) override { return readClip(path); }
 
     bool connect() override {
         std::lock_guard locked(*this);
-        if (!interrupted_ && pa_context_get_state(context_) == PA_CONTEXT_UNCONNECTED &&
+        if (pa_context_get_state(context_) == PA_CONTEXT_UNCONNECTED &&
             pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0)
-            wait([this] { return ready() || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)); },
-                 kWait, true);
+            wait([this] { return ready() || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)); });
         return ready();
     }
 
@@ -52,7 +48,7 @@ public:
         pa_stream_set_state_callback(stream, wake<pa_stream>, this);
         // The stream's state once it leaves `from`, or `from` after a time.
         const auto leaving = [&](pa_stream_state_t from) {
-            wait([&] { return pa_stream_get_state(stream) != from; }, kWait, true);
+            wait([&] { return pa_stream_get_state(stream) != from; });
             return pa_stream_get_state(stream);
         };
         const bool stored = pa_stream_connect_upload(stream, bytes) == 0 &&
@@ -67,39 +63,27 @@ public:
         return stored;
     }
 
-    void play(const std::string& name, std::function<void(bool)> done) override {
+    bool play(const std::string& name) override {
         std::lock_guard locked(*this);
         const auto answered = [](pa_context*, int success, void* self) {
-            // The server answers the plays of a connection in order.
-            auto& pending = static_cast<PulseServer*>(self)->pending_;
-            const auto finished = std::move(pending.front());
-            pending.pop_front();
-            finished(success != 0);
+            static_cast<PulseServer*>(self)->played_ = success != 0;
+            wake<void>(nullptr, self);
         };
-        // Null unless connected, as the library checks every call.
+        played_ = std::nullopt;
         pa_operation* op =
             pa_context_play_sample(context_, name.c_str(), nullptr, PA_VOLUME_NORM, answered, this);
         if (!op)
-            return done(false);
-        pending_.push_back(std::move(done));
+            return false;
+        wait([this] { return played_.has_value(); });
+        pa_operation_cancel(op); // no answer after this
         pa_operation_unref(op);
+        return played_.value_or(false);
     }
 
     void remove(const std::string& name) override {
         std::lock_guard locked(*this);
-        pa_operation* op = pa_context_remove_sample(context_, name.c_str(), nullptr, nullptr);
-        if (!op)
-            return;
-        pa_operation_set_state_callback(op, wake<pa_operation>, this);
-        wait([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; }, kRemove, false);
-        pa_operation_cancel(op);
-        pa_operation_unref(op);
-    }
-
-    void interrupt() override {
-        std::lock_guard locked(*this);
-        interrupted_ = true;
-        pa_threaded_mainloop_signal(loop_, 0);
+        if (pa_operation* op = pa_context_remove_sample(context_, name.c_str(), nullptr, nullptr))
+            pa_operation_unref(op);
     }
 
     // The loop's lock, held by every call into the library.
@@ -113,30 +97,33 @@ private:
     }
     bool ready() { return pa_context_get_state(context_) == PA_CONTEXT_READY; }
 
-    // With the loop locked: waits until `done`, for `within` at most, or
-    // until an interrupt when `interruptible`. The timer only wakes the wait.
-    template <class Done> void wait(Done done, pa_usec_t within, bool interruptible) {
-        const pa_usec_t limit = pa_rtclock_now() + within;
-        const auto fired = [](pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
+    // With the loop locked: waits until `done`, for kWait at most, or until
+    // the stop, which a timer looks for every kTick.
+    template <class Done> void wait(Done done) {
+        const pa_usec_t limit = pa_rtclock_now() + kWait;
+        const auto tick = [](pa_mainloop_api*, pa_time_event* e, const timeval*, void* self) {
+            auto* server = static_cast<PulseServer*>(self);
+            pa_context_rttime_restart(server->context_, e, pa_rtclock_now() + kTick);
             wake<void>(nullptr, self);
         };
-        pa_time_event* timer = pa_context_rttime_new(context_, limit, fired, this);
-        while (!done() && pa_rtclock_now() < limit && !(interruptible && interrupted_))
+        pa_time_event* timer =
+            pa_context_rttime_new(context_, pa_rtclock_now() + kTick, tick, this);
+        while (!done() && pa_rtclock_now() < limit && !stop_.stop_requested())
             pa_threaded_mainloop_wait(loop_);
         pa_threaded_mainloop_get_api(loop_)->time_free(timer);
     }
 
     pa_threaded_mainloop* const loop_;
     pa_context* const context_;
-    bool interrupted_ = false;
-    std::deque<std::function<void(bool)>> pending_;
+    const std::stop_token stop_;
+    std::optional<bool> played_; // the answer to the last play
 };
 
 } // namespace
 } // namespace tovrin::sound
 
 extern "C" __attribute__((visibility("default"))) tovrin::sound::SoundServer*
-tovrin_sound_server() {
+tovrin_sound_server(std::stop_token stop) {
     pa_threaded_mainloop* loop = pa_threaded_mainloop_new();
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "event");
@@ -149,6 +136,6 @@ tovrin_sound_server() {
             pa_threaded_mainloop_free(loop);
         return nullptr;
     }
-    auto server = std::make_unique<tovrin::sound::PulseServer>(loop, context);
+    auto server = std::make_unique<tovrin::sound::PulseServer>(loop, context, std::move(stop));
     return pa_threaded_mainloop_start(loop) == 0 ? server.release() : nullptr;
 }
