@@ -129,6 +129,8 @@ void frmTovrin::buildControls() {
         return QString::fromStdString(markers::placeName(rod, markers_->cmbDP().currentIndex()));
     });
     frame_->setReading([this] { return shownNumber(); });
+    connect(&markers_->cmbDP(), &QComboBox::currentIndexChanged, frame_,
+            &frame::CountingFrame::readingChanged);
     connect(entry_, &entry::PresetEntry::loaded, this, [this] { announce(*this, shownNumber()); });
 }
 

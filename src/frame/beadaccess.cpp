@@ -153,9 +153,9 @@ void BeadAccessible::doAction(const QString& action) {
     bead_.press();
     FrameView& view = frame_.view();
     if (!view.hasFocus())
-        announce(view, QStringLiteral("Rod %1 reads %2")
-                           .arg(bead_.rod() + 1)
-                           .arg(view.frame().lblO(bead_.rod()).text()));
+        announce(*view.window(), QStringLiteral("Rod %1 reads %2")
+                                     .arg(bead_.rod() + 1)
+                                     .arg(view.frame().lblO(bead_.rod()).text()));
 }
 
 QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
@@ -200,20 +200,31 @@ void tellCursorMoved(FrameView& view) {
     QAccessible::updateAccessibility(&focus);
 }
 
-// Only while the frame has the focus: a Preset or a Clear changes up to 75
-// beads at once, and a screen reader takes every event in turn before it
-// gets to what the window announces.
-void tellRodChanged(FrameView& view, int rod) {
-    if (!QAccessible::isActive() || !view.hasFocus())
+void tellReadingChanged(FrameView& view) {
+    if (!QAccessible::isActive() || view.hasFocus())
         return;
+    QAccessibleEvent changed(&view, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// The beads only while the frame has the focus: a Preset or a Clear changes
+// up to 75 beads at once, and a screen reader takes every event in turn
+// before it gets to what the window announces.
+void tellRodChanged(FrameView& view, int rod) {
+    if (!QAccessible::isActive())
+        return;
+    if (!view.hasFocus()) {
+        tellReadingChanged(view);
+        return;
+    }
     for (Row row : kTopDown) {
         QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
         changed.setChild(childIndex(row, rod));
         QAccessible::updateAccessibility(&changed);
     }
-    if (view.cursor().rod == rod)
+    if (!kDescriptionChangesSpoken && view.cursor().rod == rod)
         if (QAccessibleInterface* bead = cursorBead(view))
-            announce(view, bead->text(QAccessible::Description));
+            announce(*view.window(), bead->text(QAccessible::Description));
 }
 
 } // namespace tovrin::frame

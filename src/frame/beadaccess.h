@@ -25,5 +25,9 @@ QString beadDescription(const CountingFrame& frame, const Bead& bead);
 void tellCursorMoved(FrameView& view);
 // Tells a listening screen reader what a changed rod's beads now say.
 void tellRodChanged(FrameView& view, int rod);
+// Tells a listening screen reader that the number the frame shows changed
+// while the keyboard is elsewhere, so that it reads the frame anew when the
+// keyboard comes back to it.
+void tellReadingChanged(FrameView& view);
 
 } // namespace tovrin::frame

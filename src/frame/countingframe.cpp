@@ -96,12 +96,17 @@ void CountingFrame::ResetRods() {
             bead(r, rod).setTop(rest_.rest(r));
         showDigit(rod, 0);
     }
+    tellReadingChanged(*view_);
     emit cleared();
 }
 
 void CountingFrame::ShowZeros() {
     for (int rod = 0; rod < kRodCount; ++rod)
         showDigit(rod, 0);
+}
+
+void CountingFrame::readingChanged() {
+    tellReadingChanged(*view_);
 }
 
 QString CountingFrame::digits() const {

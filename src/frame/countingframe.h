@@ -57,6 +57,8 @@ public:
     // reads it ("1,234.5"); the window gives it too.
     void setReading(std::function<QString()> reading) { reading_ = std::move(reading); }
     QString reading() const { return reading_ ? reading_() : digits(); }
+    // The reading changed for a reason outside the rods (the decimal places).
+    void readingChanged();
 
 signals:
     // A bead click, a loaded digit or a digit key has changed a rod; its beads

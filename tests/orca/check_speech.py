@@ -47,11 +47,12 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 
 # The text, then the voice Orca asked for.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\}| voice=\S+)?\s*$")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\{.*\}| voice=\S+)?\s*$")
 # The lines of Orca's log that tell why an event was not presented.
 DROPPED = re.compile(r"Ignoring|ignored|other than the locusOfFocus|defunct|not from active|bad content|Skipping|existing locusOfFocus"
                      r"|EVENT MANAGER: [a-z-]+:[a-z-:]* for ")
-READY = "ORCA: Starting ATSPI registry."
+# Orca's event loop runs (43: the first, 48: the second).
+READY = ("ORCA: Starting ATSPI registry.", "ORCA: Starting Atspi main event loop")
 
 
 class Log:
@@ -159,7 +160,7 @@ def main():
     began = time.time()
     # Orca is ready once its event loop runs; it greets with a first speech.
     def ready():
-        return any(READY in line for line in log.lines) and log.speech()
+        return any(ready in line for line in log.lines for ready in READY) and log.speech()
 
     if not log.wait(lambda: ready() or not alive(args.orca_pid), 45) or not ready():
         print("orca: Orca did not get ready (%s)"
