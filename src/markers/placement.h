@@ -9,6 +9,8 @@
 namespace tovrin::markers {
 
 inline constexpr int kMaxDecimalPlaces = 15;
+// What the list selects when nothing else is asked for.
+inline constexpr std::int16_t kDefaultDecimalPlaces = 2;
 inline constexpr std::int16_t kPitch = 690;
 // Neighbouring markers stand three rods apart.
 inline constexpr float kMarkerGap = 2070.0f;
