@@ -8,7 +8,7 @@
 #include "sound/soundserver.h"
 #include "support/fakes.h"
 #include "support/fakeserver.h"
-#include "support/pulseserver.h"
+#include "support/pulsedaemon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -422,7 +422,7 @@ private slots:
     // The real player at a private PulseAudio server: each click is heard,
     // and nothing with Sound unchecked.
     void clickIsHeardAtSoundServer() {
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QVERIFY2(pulse.startRecording(), "the sink's monitor delivered nothing");
 
@@ -450,7 +450,7 @@ private slots:
     // The click sits in the server's cache under a name from its content: a
     // replaced file is stored anew, and the player takes it out as it ends.
     void cacheHoldsTheClickWhileThePlayerLives() {
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("click2.wav"));
@@ -483,7 +483,7 @@ private slots:
     }
     void clickStormStaysBounded() {
         QFETCH(bool, server);
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         if (server) {
             START_PULSE_OR_SKIP(pulse);
         } else {
@@ -530,7 +530,7 @@ private slots:
     void badClickFilesPlaySilently() {
         QFETCH(QString, kind);
         QFETCH(int, played);
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("click2.wav"));
@@ -574,7 +574,7 @@ private slots:
     }
     void programEndsPromptlyWhateverTheClickFile() {
         QFETCH(QString, kind);
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         for (const char* name : {"tovrin", "libtovrin-pulse.so"})
@@ -639,7 +639,7 @@ private slots:
     void programEndsPromptly() {
         QFETCH(QString, server);
         QTemporaryDir dir;
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         test::SilentSocket hanging(dir.filePath(QStringLiteral("native")));
         QString address = QStringLiteral("unix:/nonexistent/tovrin/native");
         if (server == QLatin1String("hanging")) {
