@@ -11,7 +11,7 @@
 #include "sound/clicksound.h"
 #include "sound/serverplayer.h"
 #include "support/fakes.h"
-#include "support/pulseserver.h"
+#include "support/pulsedaemon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,7 +56,7 @@ double handlerMicros(test::Harness& h, int clicks) {
 }
 
 // Clicks a bead and returns the milliseconds until the sink hears it, or -1.
-double clickToAudible(test::PulseServer& pulse, test::Harness& h, int rod) {
+double clickToAudible(test::PulseDaemon& pulse, test::Harness& h, int rod) {
     const qint64 t0 = pulse.clock().nsecsElapsed();
     h.click(Row::img1, rod);
     qint64 heard = -1;
@@ -68,7 +68,7 @@ double clickToAudible(test::PulseServer& pulse, test::Harness& h, int rod) {
 }
 
 // Separate clicks heard since `t0`: a loud sample after 5 ms of quiet.
-int onsetsSince(test::PulseServer& pulse, qint64 t0) {
+int onsetsSince(test::PulseDaemon& pulse, qint64 t0) {
     int onsets = 0, quiet = 1000;
     for (const auto& chunk : pulse.chunks()) {
         if (chunk.arrivedNs < t0)
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const std::string module = folder.toStdString();
 
-    test::PulseServer pulse;
+    test::PulseDaemon pulse;
     const QString why = pulse.start();
     if (!why.isEmpty()) {
         std::fprintf(stderr, "bench_sound: no private sound server: %s\n", qPrintable(why));

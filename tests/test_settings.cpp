@@ -535,6 +535,29 @@ private slots:
                  after.isEmpty() ? QStringList{} : QStringList{"Tovrin.ini"});
     }
 
+    // A disk that fills up part-way through writing in place: the old
+    // content goes back over the blocks the file already had.
+    void writeInPlaceOnAFullDiskKeepsTheOldContent() {
+        QTemporaryDir dir;
+        if (::geteuid() != 0 ||
+            QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir.path()}) != 0)
+            QSKIP("no small file system can be mounted here");
+        const QString file = dir.filePath("Tovrin.ini");
+        const QByteArray before = "[DP]\nIndex=5\n";
+        writeFile(file, before);
+        QFile filler(dir.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(4096, 'x')) == 4096) {
+        }
+        const app::InPlace got = app::writeInPlace(file, QByteArray(16 * 1024, 'n'));
+        const QString after = readFile(file);
+        filler.close();
+        QProcess::execute(QStringLiteral("umount"), {dir.path()});
+        QCOMPARE(int(got), int(app::InPlace::Kept));
+        QCOMPARE(after, QString::fromUtf8(before));
+    }
+
     // Killed outright while saving, the program leaves either the file as
     // it was or the whole new one, never a part.
     void killDuringSaveLeavesOldOrNewFile() {

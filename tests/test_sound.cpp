@@ -8,7 +8,7 @@
 #include "sound/soundserver.h"
 #include "support/fakes.h"
 #include "support/fakeserver.h"
-#include "support/pulseserver.h"
+#include "support/pulsedaemon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -432,7 +432,7 @@ private slots:
     // The real player at a private PulseAudio server: each click is heard,
     // and nothing with Sound unchecked.
     void clickIsHeardAtSoundServer() {
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QVERIFY2(pulse.startRecording(), "the sink's monitor delivered nothing");
 
@@ -461,7 +461,7 @@ private slots:
     // replaced file is stored anew in place of the old one, and the sample
     // stays when the player ends, for other copies of the program.
     void cacheHoldsTheClickForEveryCopy() {
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("click2.wav"));
@@ -490,7 +490,7 @@ private slots:
     // while and after the other runs. Closing one copy never silences the
     // other, not even when the shared sample is taken out of the cache.
     void closingOneCopyLeavesTheOtherClicking() {
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QVERIFY2(pulse.startRecording(), "the sink's monitor delivered nothing");
         sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
@@ -541,7 +541,7 @@ private slots:
     }
     void clickStormStaysBounded() {
         QFETCH(bool, server);
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         if (server) {
             START_PULSE_OR_SKIP(pulse);
         } else {
@@ -588,7 +588,7 @@ private slots:
     void badClickFilesPlaySilently() {
         QFETCH(QString, kind);
         QFETCH(int, played);
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("click2.wav"));
@@ -632,7 +632,7 @@ private slots:
     }
     void programEndsPromptlyWhateverTheClickFile() {
         QFETCH(QString, kind);
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         for (const char* name : {"tovrin", "libtovrin-pulse.so"})
@@ -702,7 +702,7 @@ private slots:
     void programEndsPromptly() {
         QFETCH(QString, server);
         QTemporaryDir dir;
-        test::PulseServer pulse;
+        test::PulseDaemon pulse;
         test::SilentSocket hanging(dir.filePath(QStringLiteral("native")));
         QString address = QStringLiteral("unix:/nonexistent/tovrin/native");
         if (server == QLatin1String("hanging")) {

@@ -4,7 +4,9 @@
 #include "app/settingsstore.h"
 #include "app/windowframe.h"
 #include "common/announce.h"
+#include "common/colors.h"
 #include "common/facebutton.h"
+#include "common/layoutfont.h"
 #include "common/pictures.h"
 #include "common/text.h"
 #include "common/twips.h"
@@ -33,7 +35,6 @@ namespace {
 
 const QColor kFormColor = layoutColor(0x00C0E0FF);
 const QColor kGreenText = layoutColor(0x00008000);
-const QColor kFaceColor = layoutColor(0x00FFFFC0);
 constexpr int kInnerWidth = 12090;
 constexpr int kInnerHeight = 5325;
 
@@ -83,7 +84,7 @@ void frmTovrin::buildControls() {
     green.setColor(QPalette::WindowText, kGreenText);
     Label1_->setPalette(green);
 
-    cmdReset_ = new FaceButton(QStringLiteral("Clear"), kFaceColor, this);
+    cmdReset_ = new FaceButton(QStringLiteral("Clear"), layoutColor(kButtonFace), this);
     cmdReset_->setObjectName(QStringLiteral("cmdReset"));
     cmdReset_->setGeometry(twipsRect(3132, 4605, 1600, 500));
     cmdReset_->setFont(layoutFont("MS Sans Serif", 13.5));

@@ -12,14 +12,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QVariant>
 
-#include <cerrno>
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace tovrin::app {
@@ -34,76 +31,56 @@ const QString kSoundKey = QStringLiteral("Snd");
 const QString kYes = QStringLiteral("Y");
 const QString kNo = QStringLiteral("N");
 
-// `values` as an INI file holds them, written through a file in the
-// system's temporary folder, so that they read back exactly as the store's
-// own reading takes them.
-std::optional<QByteArray> iniBytes(const std::map<QString, QVariant>& values) {
-    const QTemporaryDir dir;
-    if (!dir.isValid())
-        return std::nullopt;
-    const QString path = dir.filePath(QStringLiteral("settings.ini"));
-    {
-        QSettings copy(path, QSettings::IniFormat);
-        for (const auto& [key, value] : values)
-            copy.setValue(key, value);
-        copy.sync();
-        if (copy.status() != QSettings::NoError)
-            return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 // What a read of the settings file finds.
 struct ReadFile {
     bool damaged = false;
     std::map<QString, QVariant> values;
 };
 
-// One version of a file: a file replaced or changed is another.
-struct FileVersion {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-
-    bool operator==(const FileVersion& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
-    }
+// The INI text goes both ways through a file of its own in a fresh
+// temporary folder: the toolkit keeps a parse per path for the process, and
+// would not tell a second reader of the same damaged file that it is
+// damaged; a new path is parsed anew every time.
+struct ScratchIni {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("settings.ini"));
 };
 
-// Reads the file at `path`. Anything but a regular file reads as absent;
-// one larger than `maxBytes` is damaged without being read.
-ReadFile readIni(const QString& path, qint64 maxBytes) {
-    ReadFile read;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return read;
-    if (st.st_size > maxBytes) {
-        read.damaged = true;
-        return read;
+std::optional<QByteArray> iniBytes(const std::map<QString, QVariant>& values) {
+    const ScratchIni scratch;
+    {
+        QSettings ini(scratch.path, QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            ini.setValue(key, value);
+        ini.sync();
+        if (!scratch.dir.isValid() || ini.status() != QSettings::NoError)
+            return std::nullopt;
     }
-    // The toolkit parses a file once per process, and hands the next
-    // reader of the unchanged file that parse without telling again that
-    // it was damaged: what the first parse found is kept here.
-    static std::map<QString, std::pair<FileVersion, bool>> damagedVersions;
-    const FileVersion version{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    const auto known = damagedVersions.find(path);
-    if (known != damagedVersions.end() && known->second.first == version && known->second.second) {
-        read.damaged = true;
-        return read;
-    }
-    QSettings ini(path, QSettings::IniFormat);
+    QFile file(scratch.path);
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
+// Reads the file at `path`. Anything but a readable regular file reads as
+// absent; one larger than the limit is damaged, and no more of it than the
+// limit is read.
+ReadFile readIni(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(IniSettingsStore::kMaxFileBytes + 1);
+    if (bytes.size() > IniSettingsStore::kMaxFileBytes)
+        return {true, {}};
+    const ScratchIni scratch;
+    QFile copy(scratch.path);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush())
+        return {};
+    QSettings ini(scratch.path, QSettings::IniFormat);
     // Sections are parsed when first looked into; listing every key parses
     // them all and tells whether the file is damaged anywhere.
     const QStringList keys = ini.allKeys();
-    read.damaged = ini.status() == QSettings::FormatError;
-    damagedVersions[path] = {version, read.damaged};
-    if (read.damaged)
-        return read;
+    if (ini.status() == QSettings::FormatError)
+        return {true, {}};
+    ReadFile read;
     for (const QString& key : keys)
         read.values[key] = ini.value(key);
     return read;
@@ -119,7 +96,9 @@ enum class Lock {
 // Takes `lock`, waiting 200 ms at most. A lock file that names no program
 // (empty, or garbage) is what a crash while taking it leaves: once it has
 // stayed so for the first wait, long past the moment a program writes its
-// name into a lock it has just made, it is taken over.
+// name into a lock it has just made, it is taken over. The toolkit takes
+// over a lock of an ended program at once, but one that names no program
+// only when it is 30 s old.
 Lock takeLock(QLockFile& lock) {
     using namespace std::chrono_literals;
     if (lock.tryLock(50ms))
@@ -133,66 +112,40 @@ Lock takeLock(QLockFile& lock) {
     return lock.tryLock(150ms) ? Lock::Taken : Lock::Held;
 }
 
-bool readAll(int fd, QByteArray& out) {
-    char buffer[4096];
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        out.append(buffer, n);
-        at += n;
-    }
-}
-
-// Puts `bytes` at the start of the file, cuts it after them and waits
-// until they are on the disk.
-bool putAll(int fd, const QByteArray& bytes) {
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.constData() + at, static_cast<std::size_t>(bytes.size() - at), at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-    }
-    return ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
+// Whether a file of `bytes` stays within the process's file-size limit. A
+// write past it would have the kernel end the program in the middle of it,
+// so such a write is not begun.
+bool withinFileSizeLimit(qint64 bytes) {
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+           static_cast<rlim_t>(bytes) <= limit.rlim_cur;
 }
 
 } // namespace
 
 InPlace writeInPlace(const QString& path, const QByteArray& bytes) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return InPlace::Kept;
-    // Past a file-size limit the kernel would end the program in the middle
-    // of the write; ignored, the write fails and the old content goes back.
-    struct sigaction ignore = {};
-    struct sigaction previous = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &previous);
-    InPlace result = InPlace::Kept;
-    QByteArray old;
-    if (readAll(fd, old)) {
-        if (putAll(fd, bytes))
-            result = InPlace::Written;
-        else
-            result = putAll(fd, old) ? InPlace::Kept : InPlace::Lost;
-    }
-    ::sigaction(SIGXFSZ, &previous, nullptr);
-    ::close(fd);
-    return result;
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError ||
+        !withinFileSizeLimit(std::max(old.size(), bytes.size())))
+        return InPlace::Kept;
+    // The new bytes go over the old ones, which keeps the file's blocks for
+    // putting the old content back when the disk fills up part-way.
+    const auto put = [&file](const QByteArray& content) {
+        return file.seek(0) && file.write(content) == content.size() &&
+               file.resize(content.size()) && ::fsync(file.handle()) == 0;
+    };
+    if (put(bytes))
+        return InPlace::Written;
+    return put(old) ? InPlace::Kept : InPlace::Lost;
 }
 
 StoredSettings StoredSettings::load(SettingsStore& store) {
     StoredSettings s;
     const QString index = store.ReadSetting(kApplication, kDPSection, kDPKey,
-                                            QString::number(StoredSettings{}.decimalPlaces));
+                                            QString::number(markers::kDefaultDecimalPlaces));
     s.decimalPlaces = storedDecimalPlaces(utf16View(index));
     // Only exactly "Y" turns the sound on.
     s.sound = store.ReadSetting(kApplication, kSoundSection, kSoundKey, kYes) == kYes;
@@ -207,8 +160,6 @@ void StoredSettings::save(SettingsStore& store) const {
 
 IniSettingsStore::IniSettingsStore(QString configFolder) : folder_(std::move(configFolder)) {}
 
-IniSettingsStore::~IniSettingsStore() = default;
-
 IniSettingsStore::File& IniSettingsStore::file(const QString& application) {
     const auto found = files_.find(application);
     if (found != files_.end())
@@ -216,7 +167,7 @@ IniSettingsStore::File& IniSettingsStore::file(const QString& application) {
     File& f = files_[application];
     f.path = filePath(application);
     removeLeftoverTemporaries(f.path);
-    ReadFile read = readIni(f.path, kMaxFileBytes);
+    ReadFile read = readIni(f.path);
     f.damaged = read.damaged;
     f.values = std::move(read.values);
     return f;
@@ -262,7 +213,7 @@ void IniSettingsStore::flush() {
 
 void IniSettingsStore::save(File& f) {
     const std::optional<QByteArray> bytes = iniBytes(f.values);
-    if (!bytes) {
+    if (!bytes || !withinFileSizeLimit(bytes->size())) {
         warn(f.path);
         return;
     }
@@ -277,7 +228,7 @@ void IniSettingsStore::save(File& f) {
         // that is no longer damaged (another copy of the program has
         // replaced it meanwhile) is not set aside over it.
         const QString aside = f.path + QStringLiteral(".broken");
-        if (readIni(f.path, kMaxFileBytes).damaged) {
+        if (readIni(f.path).damaged) {
             QFile::remove(aside);
             if (!QFile::rename(f.path, aside)) {
                 warn(f.path, "; it keeps what it held");
@@ -286,31 +237,24 @@ void IniSettingsStore::save(File& f) {
         }
         f.damaged = false;
     }
+    // The toolkit's own fallback for a folder that takes no new file
+    // truncates the file before writing it, and only where the folder is
+    // not writable, not where it is immutable: this store writes in place
+    // itself.
     QSaveFile out(f.path);
     if (out.open(QIODevice::WriteOnly) && out.write(*bytes) == bytes->size() && out.commit())
         return;
-    // The file is there and writable but no new one can be made beside it
-    // to take its place (the folder takes no new files): write it in place.
     const QFileInfo info(f.path);
-    if (info.isFile() && info.isWritable())
-        saveInPlace(f.path, *bytes);
-    else
+    if (!info.isFile() || !info.isWritable()) {
         warn(f.path);
-}
-
-void IniSettingsStore::saveInPlace(const QString& path, const QByteArray& bytes) {
-    std::fprintf(stderr, "tovrin: cannot replace %s with a new file; writing it in place\n",
-                 qPrintable(path));
-    switch (writeInPlace(path, bytes)) {
-    case InPlace::Written:
-        break;
-    case InPlace::Kept:
-        warn(path, "; it keeps what it held");
-        break;
-    case InPlace::Lost:
-        warn(path, "; its earlier content could not be put back");
-        break;
+        return;
     }
+    std::fprintf(stderr, "tovrin: cannot replace %s with a new file; writing it in place\n",
+                 qPrintable(f.path));
+    const InPlace result = writeInPlace(f.path, *bytes);
+    if (result != InPlace::Written)
+        warn(f.path, result == InPlace::Kept ? "; it keeps what it held"
+                                             : "; its earlier content could not be put back");
 }
 
 void IniSettingsStore::warn(const QString& path, const char* detail) {
@@ -328,11 +272,10 @@ void removeLeftoverTemporaries(const QString& path) {
     // a word a user chose ("backup"), and is left alone.
     const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(name) +
                                        QStringLiteral("\\.(?![a-z]{6}$)[A-Za-z0-9]{6}$"));
-    const QString aside = name + QStringLiteral(".broken");
     QStringList leftovers;
     for (const QString& entry : folder.entryList({name + QStringLiteral(".??????")},
                                                  QDir::Files | QDir::Hidden | QDir::System))
-        if (entry != aside && temporary.match(entry).hasMatch() &&
+        if (temporary.match(entry).hasMatch() &&
             QFileInfo(folder.filePath(entry)).size() <= IniSettingsStore::kMaxFileBytes)
             leftovers << entry;
     if (leftovers.isEmpty())

@@ -3,14 +3,14 @@
 // a key. Read once at start-up, written whenever a setting changes and at
 // close.
 
+#include "markers/placement.h"
+
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <map>
-#include <memory>
 
 class QByteArray;
-class QSettings;
 
 namespace tovrin::app {
 
@@ -29,7 +29,7 @@ public:
 // The two settings the program keeps from one run to the next, as the
 // window uses them. Stored as [DP] Index and [Sound] Snd under "Tovrin".
 struct StoredSettings {
-    std::int16_t decimalPlaces = 2; // the list's selection, -1 (none) to 15
+    std::int16_t decimalPlaces = markers::kDefaultDecimalPlaces; // the list's selection, -1 to 15
     bool sound = true;
 
     // Reads both values, the decimal places first. What comes back is
@@ -42,8 +42,8 @@ struct StoredSettings {
 // The store as an INI file per application in the user's configuration
 // folder: <folder>/<application>/<application>.ini, [section] key=value.
 // The file is read once, when the application's first value is asked for;
-// a file that cannot be parsed, or one larger than kMaxFileBytes (not read
-// at all), is damaged: every value reads as its default, and the file is
+// a file that cannot be parsed, or one larger than kMaxFileBytes (never read
+// past that size), is damaged: every value reads as its default, and the file is
 // kept beside as .broken at the first save. flush() writes the file through
 // a temporary file renamed into place, so a crash leaves the old file or
 // the new one, never a part of one; temporary files that a killed run left
@@ -59,7 +59,6 @@ public:
     static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
     explicit IniSettingsStore(QString configFolder);
-    ~IniSettingsStore() override;
 
     QString ReadSetting(const QString& application, const QString& section, const QString& key,
                         const QString& fallback) override;
@@ -79,7 +78,6 @@ private:
     };
     File& file(const QString& application);
     void save(File& file);
-    void saveInPlace(const QString& path, const QByteArray& bytes);
     void warn(const QString& path, const char* detail = "");
 
     QString folder_;
@@ -103,7 +101,8 @@ enum class InPlace {
 // Writes `bytes` over the existing file at `path` without making a new file
 // beside it, and waits until they are on the disk. A write that fails
 // part-way (a full disk, a size limit) gives the file its old content
-// back. A file that is not there is not made.
+// back, and one that the process's file-size limit would cut short is not
+// begun. A file that is not there is not made.
 InPlace writeInPlace(const QString& path, const QByteArray& bytes);
 
 } // namespace tovrin::app

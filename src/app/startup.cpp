@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "common/twips.h"
 #include "sound/clicksound.h"
 #include "sound/serverplayer.h"
 

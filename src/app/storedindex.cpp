@@ -34,7 +34,7 @@ std::int16_t storedDecimalPlaces(std::u16string_view text) {
             number.push_back(static_cast<char>(at(i)));
     number.push_back('0');
 
-    constexpr std::int16_t kDefault = 2;
+    constexpr std::int16_t kDefault = markers::kDefaultDecimalPlaces;
     // Converted exactly rounded, whatever the user's locale.
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,

@@ -1,6 +1,8 @@
 #include "entry/presetentry.h"
 
+#include "common/colors.h"
 #include "common/facebutton.h"
+#include "common/layoutfont.h"
 #include "common/text.h"
 #include "common/twips.h"
 #include "entry/messagebox.h"
@@ -19,7 +21,6 @@ namespace tovrin::entry {
 namespace {
 
 const QColor kFieldColor = layoutColor(0x00C0FFFF);
-const QColor kFaceColor = layoutColor(0x00FFFFC0);
 
 // Whether a key press is one of the editing shortcuts (select all, copy,
 // paste, undo, ...); those act on the field and type nothing.
@@ -209,7 +210,7 @@ PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::Pl
     pal.setColor(QPalette::Base, kFieldColor);
     txtPre_->setPalette(pal);
 
-    cmdPre_ = new FaceButton(QStringLiteral("Preset"), kFaceColor, &form);
+    cmdPre_ = new FaceButton(QStringLiteral("Preset"), layoutColor(kButtonFace), &form);
     cmdPre_->setObjectName(QStringLiteral("cmdPre"));
     cmdPre_->setGeometry(twipsRect(7359, 4605, 1600, 500));
     cmdPre_->setToolTip(QStringLiteral(" Load with preset value "));
@@ -220,26 +221,27 @@ PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::Pl
 
 int PresetEntry::txtPre_KeyPress(int code) {
     const KeyDecision d = filterKey(code, txtPre_->text().contains(QLatin1Char('.')));
-    if (d.sendTab) // handled once this handler has returned
+    act(d);
+    return d.code;
+}
+
+void PresetEntry::act(const KeyDecision& d) {
+    if (d.sendTab) // handled once the key's handler has returned
         QCoreApplication::postEvent(&form_,
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
     if (d.runPreset)
         cmdPre_Click();
-    return d.code;
 }
 
-QString PresetEntry::filterText(QStringView text, bool act, bool keypadDecimalKey) {
+QString PresetEntry::filterText(QStringView text, bool acting, bool keypadDecimalKey) {
     QString kept;
     for (const QChar c : text) {
         const bool point =
             txtPre_->text().contains(QLatin1Char('.')) || kept.contains(QLatin1Char('.'));
         const KeyDecision d =
             filterKey(typedCode(c.unicode(), keypadDecimalKey, localePoint_), point);
-        if (act && d.sendTab)
-            QCoreApplication::postEvent(
-                &form_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-        if (act && d.runPreset)
-            cmdPre_Click();
+        if (acting)
+            act(d);
         // Backspace within a text is a stray control character, not a key.
         if (d.code >= 0x20)
             kept += QChar(char16_t(d.code));

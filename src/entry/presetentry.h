@@ -18,6 +18,7 @@ namespace tovrin::entry {
 
 class MessageBox;
 class PresetEntry;
+struct KeyDecision;
 
 // txtPre: every character that would be typed into it, by a key press with
 // any modifiers, an input method's commit (dead keys, compose, on-screen
@@ -81,7 +82,9 @@ signals:
     void loaded();
 
 private:
-    QString filterText(QStringView text, bool act, bool keypadDecimalKey);
+    QString filterText(QStringView text, bool acting, bool keypadDecimalKey);
+    // What a key does besides typing: "+" moves the focus on, Enter presets.
+    void act(const KeyDecision& d);
 
     QWidget& form_;
     frame::CountingFrame& frame_;

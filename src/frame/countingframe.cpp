@@ -1,5 +1,7 @@
 #include "frame/countingframe.h"
 
+#include "common/colors.h"
+#include "common/layoutfont.h"
 #include "common/twips.h"
 #include "frame/beadaccess.h"
 #include "frame/geometry.h"

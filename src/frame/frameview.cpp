@@ -1,5 +1,6 @@
 #include "frame/frameview.h"
 
+#include "common/colors.h"
 #include "common/twips.h"
 #include "frame/countingframe.h"
 #include "frame/geometry.h"

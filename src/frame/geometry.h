@@ -1,22 +1,30 @@
 #pragma once
 // Where the frame's pieces stand, in twips, as tables.
 
+#include "common/rodpitch.h"
 #include "frame/rodrules.h"
 
 #include <array>
 
 namespace tovrin::frame {
 
-inline constexpr int kBeadWidth = 690;
+// A bead is as wide as the rods are apart: neighbouring beads touch.
+inline constexpr int kBeadWidth = kRodPitch;
 inline constexpr int kBeadHeight = 420;
 
-// Centre line of each rod. Rods 12 to 14 stand 15 twips left of the 690
-// pitch of the others.
+// Centre line of each rod. Rods 12 to 14 stand 15 twips left of the
+// others' pitch.
 inline constexpr std::array<int, kRodCount> kRodX = {
     1215, 1905, 2595, 3285, 3975, 4665, 5355, 6045, 6735, 7425, 8115, 8805, 9480, 10170, 10860};
+static_assert([] {
+    for (std::size_t rod = 1; rod < kRodX.size(); ++rod)
+        if (kRodX[rod] - kRodX[rod - 1] != (rod == 12 ? kRodPitch - 15 : kRodPitch))
+            return false;
+    return true;
+}());
 
 inline constexpr int beadLeft(int rod) {
-    return kRodX[static_cast<std::size_t>(rod)] - 345;
+    return kRodX[static_cast<std::size_t>(rod)] - kBeadWidth / 2;
 }
 inline constexpr int digitBoxLeft(int rod) {
     return kRodX[static_cast<std::size_t>(rod)] - 187;

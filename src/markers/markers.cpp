@@ -1,5 +1,7 @@
 #include "markers/markers.h"
 
+#include "common/colors.h"
+#include "common/layoutfont.h"
 #include "common/twips.h"
 #include "markers/placement.h"
 

@@ -3,7 +3,7 @@
 namespace tovrin::markers {
 
 std::int16_t decimalPointLeft(std::int16_t k) {
-    const auto offset = static_cast<std::int16_t>(k * kPitch);
+    const auto offset = static_cast<std::int16_t>(k * kRodPitch);
     return static_cast<std::int16_t>(kPointBase - offset);
 }
 

@@ -2,6 +2,8 @@
 // Where the decimal point and the four separators go for a number of
 // decimal places, in twips.
 
+#include "common/rodpitch.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,9 +11,10 @@
 namespace tovrin::markers {
 
 inline constexpr int kMaxDecimalPlaces = 15;
-inline constexpr std::int16_t kPitch = 690;
+// What the list selects when nothing else is asked for.
+inline constexpr std::int16_t kDefaultDecimalPlaces = 2;
 // Neighbouring markers stand three rods apart.
-inline constexpr float kMarkerGap = 2070.0f;
+inline constexpr float kMarkerGap = 3.0f * kRodPitch;
 // The decimal point's left position before k pitches are taken off.
 inline constexpr std::int16_t kPointBase = 11108;
 // The separators (thousand, million, billion, trillion) with no decimals.

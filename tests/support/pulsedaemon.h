@@ -1,6 +1,6 @@
 #pragma once
-// A private sound server for tests: PulseAudio with one null sink, reached
-// only through its own socket, and a recorder on the sink's monitor.
+// A private sound server daemon for tests: PulseAudio with one null sink,
+// reached only through its own socket, and a recorder on the sink's monitor.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -12,10 +12,10 @@
 
 namespace tovrin::test {
 
-class PulseServer {
+class PulseDaemon {
 public:
-    PulseServer();
-    ~PulseServer();
+    PulseDaemon();
+    ~PulseDaemon();
 
     // Starts the server and points this process's sound clients at it.
     // Returns an empty string on success, else why it could not start.

@@ -1,4 +1,4 @@
-#include "support/pulseserver.h"
+#include "support/pulsedaemon.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,11 +15,11 @@
 
 namespace tovrin::test {
 
-PulseServer::PulseServer() {
+PulseDaemon::PulseDaemon() {
     clock_.start();
 }
 
-PulseServer::~PulseServer() {
+PulseDaemon::~PulseDaemon() {
     for (QProcess* p : {&recorder_, &server_}) {
         if (p->state() != QProcess::NotRunning) {
             p->terminate();
@@ -31,7 +31,7 @@ PulseServer::~PulseServer() {
     }
 }
 
-QString PulseServer::start() {
+QString PulseDaemon::start() {
     const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
     const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
     if (pulseaudio.isEmpty() || pactl.isEmpty())
@@ -76,7 +76,7 @@ QString PulseServer::start() {
     return QStringLiteral("pulseaudio did not answer");
 }
 
-bool PulseServer::startRecording() {
+bool PulseDaemon::startRecording() {
     recorder_.start(QStringLiteral("parec"),
                     {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                      QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
@@ -93,7 +93,7 @@ bool PulseServer::startRecording() {
     return false;
 }
 
-void PulseServer::readRecorder() {
+void PulseDaemon::readRecorder() {
     partial_ += recorder_.readAllStandardOutput();
     const qsizetype whole = partial_.size() / 2 * 2;
     if (whole == 0)
@@ -105,7 +105,7 @@ void PulseServer::readRecorder() {
     chunks_.push_back(std::move(chunk));
 }
 
-void PulseServer::pump(int ms) {
+void PulseDaemon::pump(int ms) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
@@ -115,11 +115,11 @@ void PulseServer::pump(int ms) {
     }
 }
 
-const std::vector<PulseServer::Chunk>& PulseServer::chunks() {
+const std::vector<PulseDaemon::Chunk>& PulseDaemon::chunks() {
     return chunks_;
 }
 
-int PulseServer::peakSince(qint64 sinceNs) {
+int PulseDaemon::peakSince(qint64 sinceNs) {
     int peak = 0;
     for (const Chunk& c : chunks_)
         if (c.arrivedNs >= sinceNs)
@@ -128,7 +128,7 @@ int PulseServer::peakSince(qint64 sinceNs) {
     return peak;
 }
 
-qint64 PulseServer::firstLoudAfter(qint64 sinceNs, int threshold) {
+qint64 PulseDaemon::firstLoudAfter(qint64 sinceNs, int threshold) {
     for (const Chunk& c : chunks_)
         if (c.arrivedNs >= sinceNs)
             for (qint16 s : c.samples)
