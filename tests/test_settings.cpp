@@ -55,13 +55,7 @@ struct Run {
 
 // A process's peak resident memory so far, in kB.
 long peakKbOf(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
+    return test::statusKb(QString::number(pid), "VmHWM");
 }
 
 // Waits until the process catches SIGTERM, so that one sent now closes it

@@ -100,29 +100,26 @@ QString clipText(const std::optional<sound::Clip>& c) {
     return out;
 }
 
+// The lines of `pactl list short <what>` that hold `needle`, each cut to
+// its tab-separated column `column`.
+QStringList pactlColumn(const QString& what, int column, const QString& needle = {}) {
+    QProcess p;
+    p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), what});
+    p.waitForFinished(5000);
+    QStringList out;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (!line.isEmpty() && line.contains(needle))
+            out << line.section('\t', column, column);
+    return out;
+}
+
 // The clients connected to the sound server, by the name of their program.
 QStringList soundClients() {
-    QProcess p;
-    p.start(QStringLiteral("pactl"),
-            {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("clients")});
-    p.waitForFinished(5000);
-    QStringList names;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (!line.isEmpty())
-            names << line.section('\t', 2, 2);
-    return names;
+    return pactlColumn(QStringLiteral("clients"), 2);
 }
 
 QStringList cachedClicks() {
-    QProcess p;
-    p.start(QStringLiteral("pactl"),
-            {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("samples")});
-    p.waitForFinished(5000);
-    QStringList names;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (line.contains(QStringLiteral("tovrin-click-")))
-            names << line.section('\t', 1, 1);
-    return names;
+    return pactlColumn(QStringLiteral("samples"), 1, QStringLiteral("tovrin-click-"));
 }
 
 bool underAddressSanitizer() {

@@ -79,14 +79,18 @@ void Harness::setRods(const QString& digits) const {
     window->chkSound().setChecked(was);
 }
 
-long rssKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
+long statusKb(const QString& pid, const QByteArray& field) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+long rssKb() {
+    return statusKb(QStringLiteral("self"), "VmRSS");
 }
 
 int runTests(int argc, char** argv, QObject& tests) {

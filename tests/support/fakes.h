@@ -70,6 +70,9 @@ struct Harness {
     void setRods(const QString& digits) const;
 };
 
+// A memory figure in kB from /proc/<pid>/status ("VmRSS", "VmHWM"); `pid`
+// may be "self".
+long statusKb(const QString& pid, const QByteArray& field);
 // This process's resident memory, in kB.
 long rssKb();
 
