@@ -7,6 +7,13 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+
 namespace tovrin::sound {
 namespace {
 
