@@ -217,12 +217,18 @@ void tellRodChanged(FrameView& view, int rod) {
         tellReadingChanged(view);
         return;
     }
+    // The cursor's bead is announced instead: screen readers pass over a
+    // new description much like the old one ("rod reads 1", "rod reads 7"),
+    // and where they do speak it, it would be said twice.
+    const int cursor = childIndex(view.cursor().row, view.cursor().rod);
     for (Row row : kTopDown) {
+        if (childIndex(row, rod) == cursor)
+            continue;
         QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
         changed.setChild(childIndex(row, rod));
         QAccessible::updateAccessibility(&changed);
     }
-    if (!kDescriptionChangesSpoken && view.cursor().rod == rod)
+    if (view.cursor().rod == rod)
         if (QAccessibleInterface* bead = cursorBead(view))
             announce(*view.window(), bead->text(QAccessible::Description));
 }
