@@ -7,7 +7,6 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <algorithm>
 
 namespace tovrin::frame {
 
@@ -16,8 +15,27 @@ namespace {
 // The beads in the order a screen reader lists them: rod by rod from the
 // left, each from the top down.
 int childIndex(Row row, int rod) {
-    const auto level = std::find(kTopDown.begin(), kTopDown.end(), row) - kTopDown.begin();
-    return rod * kRowCount + static_cast<int>(level);
+    return rod * kRowCount + topDownLevel(row);
+}
+
+int cursorIndex(const FrameView& view) {
+    return childIndex(view.cursor().row, view.cursor().rod);
+}
+
+// "Rod 8, tens, five-bead": rods counted from 1, as a user counts them.
+QString beadName(const CountingFrame& frame, const Bead& bead) {
+    const QString place = frame.placeOf(bead.rod());
+    return QStringLiteral("Rod %1, %2%3")
+        .arg(bead.rod() + 1)
+        .arg(place.isEmpty() ? QString() : place + QStringLiteral(", "))
+        .arg(QLatin1String(bead.row().spokenName()));
+}
+
+// "counting, rod reads 6" or "at rest, rod reads 0".
+QString beadDescription(const CountingFrame& frame, const Bead& bead) {
+    const QString state = frame.counts(bead.row().row(), bead.rod()) ? QStringLiteral("counting")
+                                                                     : QStringLiteral("at rest");
+    return QStringLiteral("%1, rod reads %2").arg(state, frame.lblO(bead.rod()).text());
 }
 
 class FrameAccessible;
@@ -101,7 +119,7 @@ public:
     QAccessibleInterface* focusChild() const override {
         if (!view().hasFocus())
             return nullptr;
-        return child(childIndex(view().cursor().row, view().cursor().rod));
+        return child(cursorIndex(view()));
     }
 
 private:
@@ -165,29 +183,10 @@ QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-QAccessibleInterface* cursorBead(FrameView& view) {
-    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&view);
-    return frame ? frame->child(childIndex(view.cursor().row, view.cursor().rod)) : nullptr;
-}
-
 } // namespace
 
 void installFrameAccessibility() {
     QAccessible::installFactory(frameFactory); // a second install is ignored
-}
-
-QString beadName(const CountingFrame& frame, const Bead& bead) {
-    const QString place = frame.placeOf(bead.rod());
-    return QStringLiteral("Rod %1, %2%3")
-        .arg(bead.rod() + 1)
-        .arg(place.isEmpty() ? QString() : place + QStringLiteral(", "))
-        .arg(QLatin1String(bead.row().spokenName()));
-}
-
-QString beadDescription(const CountingFrame& frame, const Bead& bead) {
-    const QString state = frame.counts(bead.row().row(), bead.rod()) ? QStringLiteral("counting")
-                                                                     : QStringLiteral("at rest");
-    return QStringLiteral("%1, rod reads %2").arg(state, frame.lblO(bead.rod()).text());
 }
 
 void tellCursorMoved(FrameView& view) {
@@ -196,7 +195,7 @@ void tellCursorMoved(FrameView& view) {
     if (!QAccessible::isActive() || !view.hasFocus())
         return;
     QAccessibleEvent focus(&view, QAccessible::Focus);
-    focus.setChild(childIndex(view.cursor().row, view.cursor().rod));
+    focus.setChild(cursorIndex(view));
     QAccessible::updateAccessibility(&focus);
 }
 
@@ -220,17 +219,16 @@ void tellRodChanged(FrameView& view, int rod) {
     // The cursor's bead is announced instead: screen readers pass over a
     // new description much like the old one ("rod reads 1", "rod reads 7"),
     // and where they do speak it, it would be said twice.
-    const int cursor = childIndex(view.cursor().row, view.cursor().rod);
     for (Row row : kTopDown) {
-        if (childIndex(row, rod) == cursor)
+        if (childIndex(row, rod) == cursorIndex(view))
             continue;
         QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
         changed.setChild(childIndex(row, rod));
         QAccessible::updateAccessibility(&changed);
     }
     if (view.cursor().rod == rod)
-        if (QAccessibleInterface* bead = cursorBead(view))
-            announce(*view.window(), bead->text(QAccessible::Description));
+        announce(*view.window(),
+                 beadDescription(view.frame(), view.frame().bead(view.cursor().row, rod)));
 }
 
 } // namespace tovrin::frame

@@ -5,21 +5,12 @@
 // and that can be pressed like a click. The bead under the keyboard cursor
 // has the focus while the frame has it.
 
-#include <QString>
-
 namespace tovrin::frame {
 
-class Bead;
-class CountingFrame;
 class FrameView;
 
 // Registers the frame's accessible interface with Qt; safe to call again.
 void installFrameAccessibility();
-
-// "Rod 8, tens, five-bead": rods counted from 1, as a user counts them.
-QString beadName(const CountingFrame& frame, const Bead& bead);
-// "counting, rod reads 6" or "at rest, rod reads 0".
-QString beadDescription(const CountingFrame& frame, const Bead& bead);
 
 // Tells a listening screen reader that the cursor stands on another bead.
 void tellCursorMoved(FrameView& view);

@@ -43,10 +43,15 @@ QRect shapeRect() {
 // Everything the frame draws, beads at rest and counting, in window pixels.
 QRect extent() {
     QRect r = shapeRect();
-    for (int rod = 0; rod < kRodCount; ++rod) {
+    for (int rod = 0; rod < kRodCount; ++rod)
         r |= drawn(rodLine(rod)).box;
-        r |= twipsRect(beadLeft(rod), 1065, kBeadWidth, 1425 - 1065 + kBeadHeight);
-        r |= twipsRect(beadLeft(rod), 2085, kBeadWidth, 3765 - 2085 + kBeadHeight);
+    // Each bead at rest and counting; a one-bead counts one bead higher.
+    for (const BeadRowLayout& row : kBeadRows) {
+        const int counting =
+            row.row == Row::img5 ? row.top + kFiveBeadDrop : row.top - kOneBeadLift;
+        for (int rod = 0; rod < kRodCount; ++rod)
+            for (int top : {row.top, counting})
+                r |= twipsRect(beadLeft(rod), top, kBeadWidth, kBeadHeight);
     }
     for (const LineLayout& l : kFrameLines)
         r |= drawn(l).box;
@@ -54,9 +59,10 @@ QRect extent() {
 }
 
 // The rows from the back to the front, as they are drawn; the frame lines
-// come between img3 and img1.
+// come between the first three (img3 last) and the other two.
 constexpr std::array<Row, kRowCount> kBackToFront = {Row::img5, Row::img4, Row::img3, Row::img1,
                                                      Row::img2};
+constexpr std::size_t kRowsBehindFrameLines = 3;
 
 // How thick the focus mark is, in pixels.
 constexpr int kMarkWidth = 3;
@@ -64,7 +70,7 @@ constexpr int kMarkWidth = 3;
 } // namespace
 
 Cursor moveCursor(Cursor cursor, int key) {
-    const auto level = std::find(kTopDown.begin(), kTopDown.end(), cursor.row) - kTopDown.begin();
+    const int level = topDownLevel(cursor.row);
     switch (key) {
     case Qt::Key_Left:
         cursor.rod = std::max(cursor.rod - 1, 0);
@@ -73,10 +79,10 @@ Cursor moveCursor(Cursor cursor, int key) {
         cursor.rod = std::min(cursor.rod + 1, kRodCount - 1);
         break;
     case Qt::Key_Up:
-        cursor.row = kTopDown[static_cast<std::size_t>(std::max<long>(level - 1, 0))];
+        cursor.row = kTopDown[static_cast<std::size_t>(std::max(level - 1, 0))];
         break;
     case Qt::Key_Down:
-        cursor.row = kTopDown[static_cast<std::size_t>(std::min<long>(level + 1, kRowCount - 1))];
+        cursor.row = kTopDown[static_cast<std::size_t>(std::min(level + 1, kRowCount - 1))];
         break;
     case Qt::Key_Home:
         cursor.rod = 0;
@@ -93,7 +99,6 @@ Cursor moveCursor(Cursor cursor, int key) {
 FrameView::FrameView(CountingFrame& frame, BeadArt& art, QWidget& form)
     : QWidget(&form), frame_(frame), art_(art) {
     setObjectName(QStringLiteral("fraBeads"));
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     setGeometry(extent());
     // A Tab stop; a click on a bead leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
@@ -147,12 +152,12 @@ void FrameView::paintEvent(QPaintEvent* event) {
     };
     for (int rod = 0; rod < kRodCount; ++rod)
         drawLine(rodLine(rod));
-    for (Row row : {Row::img5, Row::img4, Row::img3})
-        drawRow(row);
-    for (const LineLayout& line : kFrameLines)
-        drawLine(line);
-    for (Row row : {Row::img1, Row::img2})
-        drawRow(row);
+    for (std::size_t i = 0; i < kBackToFront.size(); ++i) {
+        if (i == kRowsBehindFrameLines)
+            for (const LineLayout& line : kFrameLines)
+                drawLine(line);
+        drawRow(kBackToFront[i]);
+    }
     drawLine(kBeam);
 
     if (hasFocus()) {

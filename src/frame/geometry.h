@@ -97,6 +97,11 @@ inline constexpr std::array<BeadRowLayout, kRowCount> kBeadRows = {{
 inline constexpr std::array<Row, kRowCount> kTopDown = {Row::img5, Row::img1, Row::img2, Row::img3,
                                                         Row::img4};
 
+// A row's place in kTopDown: 0 for the five-bead, 1 to 4 for the one-beads.
+inline constexpr int topDownLevel(Row row) {
+    return row == Row::img5 ? 0 : static_cast<int>(row) + 1;
+}
+
 inline constexpr int kDigitBoxTop = 300;
 inline constexpr int kDigitBoxWidth = 375;
 inline constexpr int kDigitBoxHeight = 405;
