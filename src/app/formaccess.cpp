@@ -56,7 +56,9 @@ QAccessibleInterface* formFactory(const QString& className, QObject* object) {
 
 void installFormAccessibility(const QMetaObject& form) {
     formClass = &form;
-    QAccessible::installFactory(formFactory);
+    // Once a process: Qt keeps every factory installed.
+    static const bool installed = (QAccessible::installFactory(formFactory), true);
+    (void)installed;
 }
 
 void keepOutOfAccessibleTree(QWidget& widget) {

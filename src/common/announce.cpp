@@ -71,7 +71,9 @@ QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
 void announce(QWidget& source, const QString& text) {
     if (!QAccessible::isActive())
         return;
-    QAccessible::installFactory(noticeFactory); // a second install is ignored
+    // Once a process: Qt keeps every factory installed.
+    static const bool installed = (QAccessible::installFactory(noticeFactory), true);
+    (void)installed;
     QWidget* window = source.window();
     auto* notice = static_cast<Notice*>(
         window->findChild<QWidget*>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly));

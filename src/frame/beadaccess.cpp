@@ -186,7 +186,9 @@ QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
 } // namespace
 
 void installFrameAccessibility() {
-    QAccessible::installFactory(frameFactory); // a second install is ignored
+    // Once a process: Qt keeps every factory installed.
+    static const bool installed = (QAccessible::installFactory(frameFactory), true);
+    (void)installed;
 }
 
 void tellCursorMoved(FrameView& view) {

@@ -150,7 +150,9 @@ void DecimalPlacesList::showPopup() {
 
 PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("markers"));
-    QAccessible::installFactory(markersFactory); // a second install is ignored
+    // Once a process: Qt keeps every factory installed.
+    static const bool installed = (QAccessible::installFactory(markersFactory), true);
+    (void)installed;
     lblDec_ = new MarkerLabel(kDecimalPoint, &form);
     for (std::size_t i = 0; i < kSeparators.size(); ++i)
         separators_[i] = new MarkerLabel(kSeparators[i], &form);
