@@ -5,7 +5,7 @@
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "sound/serverplayer.h"
-#include "sound/soundserver.h"
+#include "sound/connection.h"
 #include "support/fakes.h"
 #include "support/fakeserver.h"
 #include "support/pulsedaemon.h"
@@ -266,7 +266,7 @@ private slots:
     void pacesClicks() {
         QFETCH(QList<int>, asks);
         QFETCH(QString, starts);
-        sound::ClickPacing pacing({});
+        sound::ClickPacing pacing;
         const sound::ClickPacing::Time t0{};
         auto ms = [&](sound::ClickPacing::Time t) {
             return int(std::chrono::duration_cast<std::chrono::milliseconds>(t - t0).count());
@@ -274,14 +274,14 @@ private slots:
         QStringList started;
         int dropped = 0;
         sound::ClickPacing::Time now = t0;
-        for (qsizetype i = 0; i < asks.size() || pacing.waiting();) {
+        for (qsizetype i = 0; i < asks.size() || pacing.waiting > 0;) {
             const auto nextAsk = i < asks.size() ? t0 + std::chrono::milliseconds(asks[i])
                                                  : sound::ClickPacing::Time::max();
             const auto at =
-                pacing.waiting() ? pacing.startAt(now) : sound::ClickPacing::Time::max();
+                pacing.waiting > 0 ? pacing.startAt(now) : sound::ClickPacing::Time::max();
             if (nextAsk <= at) {
                 now = nextAsk;
-                dropped += pacing.ask(now, "click2.wav");
+                dropped += pacing.ask(now);
                 ++i;
             } else {
                 now = at;

@@ -2,8 +2,6 @@
 // The click after every move of a rod, handed to a ClickPlayer.
 
 #include <QAbstractButton>
-#include <QObject>
-#include <QString>
 #include <functional>
 
 namespace tovrin::sound {
@@ -15,8 +13,8 @@ public:
     virtual void play(const QString& path) = 0;
 };
 
-// The window's MMCtl. A child of the Sound box, which it reads anew at each
-// click, as it asks `folder` anew for the program's folder.
+// The window's MMCtl, a child of the Sound box. At each click it reads the
+// box anew and asks `folder` anew for the program's folder.
 class ClickSound final : public QObject {
     Q_OBJECT
 public:
@@ -24,16 +22,12 @@ public:
         : QObject(&soundBox), soundBox_(soundBox), player_(player), folder_(std::move(folder)) {
         setObjectName(QStringLiteral("MMCtl"));
     }
-
     void PlayClick() {
         if (soundBox_.isChecked())
             player_.play(clickPath(folder_()));
     }
-
     // The folder is taken as it comes: a trailing separator stays doubled.
-    static QString clickPath(const QString& folder) {
-        return folder + QStringLiteral("/click2.wav");
-    }
+    static QString clickPath(const QString& folder) { return folder + "/click2.wav"; }
 
 private:
     QAbstractButton& soundBox_;

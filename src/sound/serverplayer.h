@@ -5,59 +5,44 @@
 // program works silently.
 
 #include "sound/clicksound.h"
-#include "sound/soundserver.h"
+#include "sound/connection.h"
 
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
-#include <utility>
 
 namespace tovrin::sound {
 
 // Clicks asked for less than `gap` after the one before form a burst (a
-// Preset's run of clicks): they start `gap` apart, at most maxPending wait
+// Preset's run of clicks): they start `gap` apart, at most maxWaiting wait
 // and later ones are dropped. A click after a pause starts at once and drops
 // what still waits of the burst before, so a burst never delays it.
 struct PlayerRules {
     std::chrono::milliseconds gap{25};
-    std::size_t maxPending = 16;
+    int maxWaiting = 16;
     std::chrono::milliseconds retry{3000}; // between tries to connect
 };
 
-// The rules above, on a clock the caller gives.
-class ClickPacing {
-public:
+struct ClickPacing { // the rules above, on a clock the caller gives
     using Time = std::chrono::steady_clock::time_point;
-    explicit ClickPacing(PlayerRules rules) : rules_(rules) {}
+    PlayerRules rules;
+    int waiting = 0;
+    Time lastAsk{}, lastStart = Time::min();
 
-    // Asks for a click; returns how many clicks this drops.
-    int ask(Time now, std::string path) {
+    int ask(Time now) { // returns how many clicks this drops
         int dropped = 0;
-        if (now - std::exchange(lastAsk_, now) >= rules_.gap) { // a pause: a new burst
-            dropped = dropAll();
-            lastStart_ = Time::min();
+        if (now - std::exchange(lastAsk, now) >= rules.gap) { // a pause: a new burst
+            dropped = std::exchange(waiting, 0);
+            lastStart = Time::min();
         }
-        if (waiting_.size() >= rules_.maxPending)
+        if (waiting == rules.maxWaiting)
             return dropped + 1;
-        waiting_.push_back(std::move(path));
+        ++waiting;
         return dropped;
     }
-    bool waiting() const { return !waiting_.empty(); }
-    Time startAt(Time now) const { return std::max(now, lastStart_ + rules_.gap); }
-    std::string start(Time now) { // the next click, started at `now`
-        lastStart_ = now;
-        std::string path = std::move(waiting_.front());
-        waiting_.pop_front();
-        return path;
-    }
-    int dropAll() { return static_cast<int>(std::exchange(waiting_, {}).size()); }
-
-private:
-    PlayerRules rules_;
-    std::deque<std::string> waiting_;
-    Time lastAsk_{}, lastStart_ = Time::min();
+    Time startAt(Time now) const { return std::max(now, lastStart + rules.gap); }
+    void start(Time now) { lastStart = now, --waiting; }
 };
 
 class ServerPlayer final : public ClickPlayer {
@@ -68,42 +53,29 @@ public:
         bool stored = false;            // whether the click was at the server when last asked for
         ClickPacing::Time lastPlayed{}; // when the server last started one
     };
-
-    // Stopping the worker ends any wait for the server at once; the click
-    // stays in the server's cache, for other copies of the program.
-    explicit ServerPlayer(ServerFactory factory, PlayerRules rules = {});
+    // The worker ends with the player: a stop ends any wait for the server at
+    // once. The click stays in the server's cache, for other copies.
+    explicit ServerPlayer(ConnectionFactory factory, PlayerRules rules = {});
 
     void play(const QString& path) override { ask(path.toStdString(), true); }
     void prepare(const QString& path) { ask(path.toStdString(), false); } // stores it ahead
-    Stats stats() const {
-        std::lock_guard lock(shared_->mutex);
-        return shared_->stats;
-    }
-    // Until every click is played or dropped.
-    bool waitIdle(std::chrono::milliseconds limit) const {
-        std::unique_lock lock(shared_->mutex);
-        return shared_->idle.wait_for(lock, limit, [this] { return !shared_->busy; });
-    }
+    Stats stats() const;
+    bool waitIdle(std::chrono::milliseconds limit) const; // until every click played or dropped
 
 private:
-    // Between the window's thread and the worker, which holds a share.
-    struct Shared {
-        explicit Shared(PlayerRules rules) : pacing(rules) {}
+    struct Shared { // between the window's thread and the worker, which holds a share
         std::mutex mutex;
-        std::condition_variable_any wake; // the worker's: a click, or the end
-        std::condition_variable idle;
+        std::condition_variable_any changed; // an ask, or the worker idle
         ClickPacing pacing;
-        std::string prepare; // the click to store ahead
-        int asks = 0;
-        bool busy = false; // clicks wait or the worker works on one
+        std::string path;   // the click file last asked for
+        bool store = false; // to store it ahead
+        bool busy = false;  // clicks wait or the worker works on one
         Stats stats;
     };
     void ask(std::string path, bool click);
-    static void run(std::stop_token stop, const std::shared_ptr<Shared>& shared,
-                    const ServerFactory& factory, PlayerRules rules);
 
-    std::shared_ptr<Shared> shared_;
-    std::jthread worker_; // started in the constructor's body, stopped and joined first
+    const std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    std::jthread worker_;
 };
 
 } // namespace tovrin::sound

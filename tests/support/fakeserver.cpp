@@ -8,9 +8,9 @@ namespace tovrin::test {
 
 namespace {
 
-class FakeServer final : public sound::SoundServer {
+class FakeConnection final : public sound::ServerConnection {
 public:
-    FakeServer(FakeServers& world, bool connects, std::stop_token stop)
+    FakeConnection(FakeServers& world, bool connects, std::stop_token stop)
         : w_(world), connects_(connects), stop_(std::move(stop)) {}
 
     std::string stamp(const std::string&) override {
@@ -96,11 +96,11 @@ private:
 
 } // namespace
 
-sound::ServerFactory FakeServers::factory() {
-    return [this](std::stop_token stop) -> std::unique_ptr<sound::SoundServer> {
+sound::ConnectionFactory FakeServers::factory() {
+    return [this](std::stop_token stop) -> std::unique_ptr<sound::ServerConnection> {
         std::lock_guard lock(mutex);
         const std::size_t n = made++;
-        return std::make_unique<FakeServer>(*this, n < connects.size() ? connects[n] : true,
+        return std::make_unique<FakeConnection>(*this, n < connects.size() ? connects[n] : true,
                                             std::move(stop));
     };
 }

@@ -3,7 +3,7 @@
 // asks of it, and can refuse, fail, lose its connection, or hang in connect
 // or upload until the player stops.
 
-#include "sound/soundserver.h"
+#include "sound/connection.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -31,7 +31,7 @@ struct FakeServers {
     int touched = 0;             // the file's stamp: written anew, maybe with the same content
     std::set<std::string> cache; // the server's sample cache, shared by all connections
 
-    sound::ServerFactory factory();
+    sound::ConnectionFactory factory();
     // Waits until a connection is in `what` ("connect", "upload").
     void waitUntilIn(const std::string& what);
     void release();

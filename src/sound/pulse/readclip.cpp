@@ -1,4 +1,4 @@
-#include "sound/soundserver.h"
+#include "sound/connection.h"
 
 #include <sndfile.h>
 
@@ -11,29 +11,30 @@
 
 namespace tovrin::sound {
 
-// Opens `path` for reading only when it is a regular file, without ever
-// waiting: a FIFO without a writer, a device or a directory is refused at
-// once, where a plain open would block on it or read from it forever. -1
-// when refused.
-static int openRegularFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return -1;
+std::string fileStamp(const std::string& path) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    std::string out;
+    for (auto n : {st.st_dev, st.st_ino, std::uint64_t(st.st_size),
+                   std::uint64_t(st.st_mtim.tv_sec), std::uint64_t(st.st_mtim.tv_nsec),
+                   std::uint64_t(st.st_ctim.tv_sec), std::uint64_t(st.st_ctim.tv_nsec)})
+        out += std::to_string(n) + ':';
+    return out;
 }
 
 std::optional<Clip> readClip(const std::string& path) {
-    const int fd = openRegularFile(path);
-    if (fd < 0)
+    // Opened without waiting and read only as a regular file: a FIFO without
+    // a writer, a device or a folder would block a plain open or never end.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st {};
+    const std::unique_ptr<const int, void (*)(const int*)> closer( // after the sound file
+        &fd, [](const int* f) {
+            if (*f >= 0)
+                ::close(*f);
+        });
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    // Closed here, after the sound file: the library keeps it open.
-    const std::unique_ptr<const int, void (*)(const int*)> closer(
-        &fd, [](const int* f) { ::close(*f); });
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(
         sf_open_fd(fd, SFM_READ, &info, SF_FALSE), sf_close);
@@ -43,8 +44,9 @@ std::optional<Clip> readClip(const std::string& path) {
     // Read as floats, where every format meets at full scale 1.0.
     std::vector<float> in(static_cast<std::size_t>(
         std::clamp<sf_count_t>(info.frames, 0, kMaxClipSeconds * info.samplerate) * n));
-    const sf_count_t got = sf_readf_float(file.get(), in.data(), sf_count_t(in.size()) / n);
-    in.resize(static_cast<std::size_t>(std::max(got, sf_count_t(0)) * n));
+    in.resize(std::size_t(
+        std::max<sf_count_t>(sf_readf_float(file.get(), in.data(), sf_count_t(in.size()) / n), 0) *
+        n));
     std::vector<std::int16_t> s;
     for (float f : in) // louder floats clip instead of wrapping
         s.push_back(static_cast<std::int16_t>(std::min(
