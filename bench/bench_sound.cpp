@@ -6,6 +6,7 @@
 // Usage: bench_sound <folder of the program, its module and click2.wav>
 
 #include "app/startup.h"
+#include "childrun.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "sound/clicksound.h"
@@ -202,6 +203,35 @@ int main(int argc, char** argv) {
         std::printf("exit_after_close_with_server_median_ms %.0f\n", median(withServer));
         std::printf("exit_after_close_no_server_median_ms %.0f\n", median(without));
         std::printf("exit_after_close_silent_server_median_ms %.0f\n", median(hanging));
+    }
+
+    // Peak memory over a whole run of the program with sound: five bead
+    // presses heard at the server, against the one-label window.
+    {
+        const std::string tovrin = (folder + QStringLiteral("/startup_probe_tovrin")).toStdString();
+        const std::string label =
+            (folder + QStringLiteral("/bench/startup_probe_label")).toStdString();
+        const bench::Env clicks{{"TOVRIN_PROBE_CLICKS", "5"}};
+        std::vector<double> withSound, oneLabel;
+        int fewestHeard = 5;
+        for (int i = 0; i < 5; ++i) {
+            const qint64 t0 = pulse.clock().nsecsElapsed();
+            const bench::Sample run = bench::runOnce(tovrin.c_str(), false, clicks);
+            pulse.pump(300);
+            fewestHeard = std::min(fewestHeard, onsetsSince(pulse, t0));
+            const bench::Sample base = bench::runOnce(label.c_str(), false, clicks);
+            if (!run.ok || !base.ok) {
+                std::fprintf(stderr, "bench_sound: a probe failed\n");
+                return 1;
+            }
+            withSound.push_back(double(run.maxRssKb));
+            oneLabel.push_back(double(base.maxRssKb));
+        }
+        std::printf("peak_rss_run_with_sound_kb %.0f\n", median(withSound));
+        std::printf("peak_rss_run_with_sound_clicks_heard_fewest %d\n", fewestHeard);
+        std::printf("peak_rss_one_label_window_kb %.0f\n", median(oneLabel));
+        std::printf("peak_rss_run_with_sound_ratio_to_one_label %.3f\n",
+                    median(withSound) / median(oneLabel));
     }
 
     // Handler time: the real player with Sound on against Sound off.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -71,13 +72,28 @@ protected:
                 // For profiling the start-up alone (perf, strace).
                 if (std::getenv("TOVRIN_PROBE_EXIT_AT_FIRST_FRAME"))
                     std::_Exit(0);
-                window_.close();
+                clickThenClose();
             });
         }
         return false;
     }
 
 private:
+    // With TOVRIN_PROBE_CLICKS=n, a run with sound: n bead presses by key,
+    // 150 ms apart, as a user counts, then the close 500 ms after the last.
+    void clickThenClose() {
+        const int clicks = std::atoi(qgetenv("TOVRIN_PROBE_CLICKS").constData());
+        auto* frame = window_.findChild<QWidget*>(QStringLiteral("fraBeads"));
+        for (int i = 0; frame && i < clicks; ++i)
+            QTimer::singleShot(150 * (i + 1), frame, [frame] {
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                    QCoreApplication::sendEvent(frame, &key);
+                }
+            });
+        QTimer::singleShot(clicks > 0 ? 150 * clicks + 500 : 0, &window_, &QWidget::close);
+    }
+
     QWidget& window_;
     bool armed_ = false;
 };
