@@ -4,8 +4,8 @@
 
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
-#include "sound/serverplayer.h"
 #include "sound/connection.h"
+#include "sound/serverplayer.h"
 #include "support/fakes.h"
 #include "support/fakeserver.h"
 #include "support/pulsedaemon.h"
@@ -399,6 +399,26 @@ private slots:
             QCOMPARE(player.stats().dropped, dropped);
         }
         QCOMPARE(QString::fromStdString(servers.joined()), log);
+    }
+
+    // A server lost between two clicks, before the next try to connect is
+    // due: the second click is dropped, not counted as played, and the
+    // click no longer counts as stored.
+    void serverLostBeforeTheNextTry() {
+        test::FakeServers servers;
+        servers.playsPerConnection = 1;
+        sound::PlayerRules rules;
+        rules.retry = std::chrono::milliseconds(1h);
+        sound::ServerPlayer player(servers.factory(), rules);
+        for (int i = 0; i < 2; ++i) {
+            player.play(QStringLiteral("/opt/tovrin/click2.wav"));
+            QVERIFY(player.waitIdle(10s));
+        }
+        QCOMPARE(player.stats().played, 1);
+        QCOMPARE(player.stats().dropped, 1);
+        QVERIFY(!player.stats().stored);
+        QCOMPARE(QString::fromStdString(servers.joined()),
+                 QStringLiteral("connect, load, upload 1, play 1"));
     }
 
     // --- The real player -------------------------------------------------

@@ -32,10 +32,10 @@ public:
     // its stamp changes.
     bool store(const std::string& path) {
         if (!server_ || !server_->connect()) {
+            stamp_ = name_ = {};
             if (Clock::now() - lastTry_ < retry_)
                 return false;
             lastTry_ = Clock::now();
-            stamp_ = name_ = {};
             if (server_ = factory_(stop_); !server_ || !server_->connect())
                 return false;
         }
@@ -55,8 +55,10 @@ public:
     // A refused play finds the sample gone (another copy of the program took
     // it out): it is stored again and played once more.
     bool play(const std::string& path) {
-        if (!store(path) || server_->play(name_))
-            return stored();
+        if (!store(path))
+            return false;
+        if (server_->play(name_))
+            return true;
         stamp_ = name_ = {};
         return store(path) && server_->play(name_);
     }
