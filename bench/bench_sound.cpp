@@ -69,15 +69,21 @@ double clickToAudible(test::PulseDaemon& pulse, test::Harness& h, int rod) {
 }
 
 // Separate clicks heard since `t0`: a loud sample after 5 ms of quiet.
+// A resampling server (PipeWire) softens the attack, so the quiet need not
+// end right at the loud sample.
 int onsetsSince(test::PulseDaemon& pulse, qint64 t0) {
-    int onsets = 0, quiet = 1000;
+    int onsets = 0, quiet = 0;
+    bool armed = true;
     for (const auto& chunk : pulse.chunks()) {
         if (chunk.arrivedNs < t0)
             continue;
         for (qint16 v : chunk.samples) {
-            if (std::abs(int(v)) > 1500 && quiet >= 220)
+            if (std::abs(int(v)) > 1500 && armed) {
                 ++onsets;
+                armed = false;
+            }
             quiet = std::abs(int(v)) < 150 ? quiet + 1 : 0;
+            armed = armed || quiet >= 220;
         }
     }
     return onsets;

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -19,70 +20,131 @@ PulseDaemon::PulseDaemon() {
     clock_.start();
 }
 
-PulseDaemon::~PulseDaemon() {
-    for (QProcess* p : {&recorder_, &server_}) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(2000)) {
-                p->kill();
-                p->waitForFinished(2000);
-            }
-        }
+namespace {
+
+void end(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(2000)) {
+        process.kill();
+        process.waitForFinished(2000);
     }
 }
 
+} // namespace
+
+PulseDaemon::~PulseDaemon() {
+    // The recorder first, then the servers in the reverse order of their start.
+    end(*recorder_);
+    for (auto p = processes_.rbegin(); p != processes_.rend(); ++p)
+        end(**p);
+}
+
+namespace {
+
+QString runPactl(const QStringList& arguments) {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), arguments);
+    return pactl.waitForFinished(2000) && pactl.exitCode() == 0
+               ? QString::fromUtf8(pactl.readAllStandardOutput()).trimmed()
+               : QStringLiteral("failed");
+}
+
+} // namespace
+
+QProcess& PulseDaemon::launch(const QString& program, const QStringList& arguments,
+                              const QProcessEnvironment& env) {
+    auto& process = *processes_.emplace_back(std::make_unique<QProcess>());
+    process.setProcessEnvironment(env);
+    if (program == QLatin1String("pulseaudio"))
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else // PipeWire's and D-Bus's chatter
+        process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    return process;
+}
+
 QString PulseDaemon::start() {
-    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
-    if (pulseaudio.isEmpty() || pactl.isEmpty())
-        return QStringLiteral("pulseaudio or pactl is not installed");
+    const bool pipewire = qEnvironmentVariable("TOVRIN_TEST_SOUND_SERVER") == "pipewire";
+    const QStringList programs = pipewire ? QStringList{"dbus-daemon",    "pipewire", "wireplumber",
+                                                        "pipewire-pulse", "pactl",    "parec"}
+                                          : QStringList{"pulseaudio", "pactl", "parec"};
+    for (const QString& program : programs)
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            return program + QStringLiteral(" is not installed");
     if (!dir_.isValid())
         return QStringLiteral("no temporary folder");
     QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    socket_ = dir_.path() + QStringLiteral("/native");
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir_.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());
-    env.remove(QStringLiteral("PULSE_SERVER"));
-    server_.setProcessEnvironment(env);
-    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_.start(pulseaudio,
-                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
-                   QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
-                   QStringLiteral("--enable-memfd=no"), QStringLiteral("-L"),
-                   QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket_,
-                   QStringLiteral("-L"),
-                   QStringLiteral("module-null-sink sink_name=tovrin_test norewinds=1 rate=44100 "
-                                  "channels=1")});
-    if (!server_.waitForStarted(5000))
-        return QStringLiteral("pulseaudio did not start");
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"})
+        env.insert(QLatin1String(name), dir_.path());
+    for (const char* name : {"PULSE_SERVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    const QString sink = QStringLiteral("sink_name=tovrin_test norewinds=1 rate=44100 channels=1");
+    if (pipewire) {
+        // PipeWire, its session manager (which links streams to the sink)
+        // and its PulseAudio service, on a D-Bus of their own.
+        const QString bus = dir_.path() + QStringLiteral("/bus");
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + bus);
+        launch(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                QStringLiteral("--address=unix:path=") + bus},
+               env);
+        for (int i = 0; i < 100 && !QFile::exists(bus); ++i)
+            QThread::msleep(20);
+        for (const char* program : {"pipewire", "wireplumber", "pipewire-pulse"})
+            launch(QLatin1String(program), {}, env);
+        socket_ = dir_.path() + QStringLiteral("/pulse/native");
+    } else {
+        socket_ = dir_.path() + QStringLiteral("/native");
+        launch(QStringLiteral("pulseaudio"),
+               {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
+                QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
+                QStringLiteral("--enable-memfd=no"), QStringLiteral("-L"),
+                QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket_,
+                QStringLiteral("-L"), QStringLiteral("module-null-sink ") + sink},
+               env);
+    }
+    for (const auto& process : processes_)
+        if (!process->waitForStarted(5000))
+            return process->program() + QStringLiteral(" did not start");
 
     // Every sound client of this process, and the tools, use this server.
     const QByteArray address = "unix:" + socket_.toLocal8Bit();
     qputenv("PULSE_SERVER", address);
     qputenv("PULSE_CLIENTCONFIG", "/dev/null");
     for (int i = 0; i < 100; ++i) {
-        QProcess info;
-        info.start(pactl, {QStringLiteral("info")});
-        if (info.waitForFinished(2000) && info.exitCode() == 0)
-            return {};
-        if (server_.state() == QProcess::NotRunning)
-            return QStringLiteral("pulseaudio exited: %1").arg(server_.exitCode());
+        if (runPactl({QStringLiteral("info")}) != QLatin1String("failed")) {
+            if (!pipewire)
+                return {};
+            // The sink, made the default one, where the session manager
+            // links every new stream.
+            runPactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), sink});
+            for (int j = 0; j < 100; ++j, QThread::msleep(50)) {
+                runPactl({QStringLiteral("set-default-sink"), QStringLiteral("tovrin_test")});
+                if (runPactl({QStringLiteral("get-default-sink")}) == QLatin1String("tovrin_test"))
+                    return {};
+            }
+            return QStringLiteral("PipeWire's sink did not become the default");
+        }
+        for (const auto& process : processes_)
+            if (process->state() == QProcess::NotRunning)
+                return process->program() + QStringLiteral(" exited: %1").arg(process->exitCode());
         QThread::msleep(50);
     }
-    return QStringLiteral("pulseaudio did not answer");
+    return QStringLiteral("the sound server did not answer");
 }
 
 bool PulseDaemon::startRecording() {
-    recorder_.start(QStringLiteral("parec"),
-                    {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                     QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
-                     QStringLiteral("--latency-msec=5"),
-                     QStringLiteral("--device=tovrin_test.monitor")});
-    if (!recorder_.waitForStarted(5000))
+    recorder_->start(QStringLiteral("parec"),
+                     {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                      QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
+                      QStringLiteral("--latency-msec=5"),
+                      QStringLiteral("--device=tovrin_test.monitor")});
+    if (!recorder_->waitForStarted(5000))
         return false;
     // An idle null sink may sleep for a while before its monitor delivers.
     for (int i = 0; i < 100; ++i) {
@@ -94,7 +156,7 @@ bool PulseDaemon::startRecording() {
 }
 
 void PulseDaemon::readRecorder() {
-    partial_ += recorder_.readAllStandardOutput();
+    partial_ += recorder_->readAllStandardOutput();
     const qsizetype whole = partial_.size() / 2 * 2;
     if (whole == 0)
         return;
@@ -109,7 +171,7 @@ void PulseDaemon::pump(int ms) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
-        if (recorder_.waitForReadyRead(std::max<int>(1, ms - static_cast<int>(t.elapsed()))))
+        if (recorder_->waitForReadyRead(std::max<int>(1, ms - static_cast<int>(t.elapsed()))))
             readRecorder();
         QCoreApplication::processEvents();
     }

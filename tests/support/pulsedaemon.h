@@ -1,6 +1,8 @@
 #pragma once
 // A private sound server daemon for tests: PulseAudio with one null sink,
 // reached only through its own socket, and a recorder on the sink's monitor.
+// With TOVRIN_TEST_SOUND_SERVER=pipewire, PipeWire's PulseAudio service
+// takes PulseAudio's place.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tovrin::test {
@@ -41,10 +44,12 @@ public:
 
 private:
     void readRecorder();
+    QProcess& launch(const QString& program, const QStringList& arguments,
+                     const QProcessEnvironment& env);
 
     QTemporaryDir dir_;
-    QProcess server_;
-    QProcess recorder_;
+    std::vector<std::unique_ptr<QProcess>> processes_; // the servers, in the order started
+    std::unique_ptr<QProcess> recorder_ = std::make_unique<QProcess>();
     QElapsedTimer clock_;
     QByteArray partial_;
     std::vector<Chunk> chunks_;
