@@ -27,11 +27,16 @@ using namespace tovrin;
 using frame::Row;
 using namespace std::chrono_literals;
 
-// Starts a private sound server, or skips the test where there can be none.
+// Starts a private sound server, or skips the test where there can be none;
+// a server asked for by name (TOVRIN_TEST_SOUND_SERVER) must start.
 #define START_PULSE_OR_SKIP(pulse)                                                                 \
     do {                                                                                           \
-        if (const QString why = (pulse).start(); !why.isEmpty())                                   \
-            QSKIP(qPrintable(QStringLiteral("no private sound server here: ") + why));             \
+        if (const QString why = (pulse).start(); !why.isEmpty()) {                                 \
+            const QString message = QStringLiteral("no private sound server here: ") + why;        \
+            if (qEnvironmentVariableIsSet("TOVRIN_TEST_SOUND_SERVER"))                             \
+                QFAIL(qPrintable(message));                                                        \
+            QSKIP(qPrintable(message));                                                            \
+        }                                                                                          \
     } while (false)
 
 using Action = std::function<void(test::Harness&)>;

@@ -94,7 +94,11 @@ QString PulseDaemon::start() {
                env);
         for (int i = 0; i < 100 && !QFile::exists(bus); ++i)
             QThread::msleep(20);
-        for (const char* program : {"pipewire", "wireplumber", "pipewire-pulse"})
+        // The other two give up when PipeWire's socket is not there yet.
+        launch(QStringLiteral("pipewire"), {}, env);
+        for (int i = 0; i < 250 && !QFile::exists(dir_.path() + QStringLiteral("/pipewire-0")); ++i)
+            QThread::msleep(20);
+        for (const char* program : {"wireplumber", "pipewire-pulse"})
             launch(QLatin1String(program), {}, env);
         socket_ = dir_.path() + QStringLiteral("/pulse/native");
     } else {
@@ -128,7 +132,11 @@ QString PulseDaemon::start() {
                 if (runPactl({QStringLiteral("get-default-sink")}) == QLatin1String("tovrin_test"))
                     return {};
             }
-            return QStringLiteral("PipeWire's sink did not become the default");
+            return QStringLiteral("PipeWire's sink did not become the default (default: %1; "
+                                  "sinks: %2)")
+                .arg(runPactl({QStringLiteral("get-default-sink")}),
+                     runPactl({QStringLiteral("list"), QStringLiteral("short"),
+                               QStringLiteral("sinks")}));
         }
         for (const auto& process : processes_)
             if (process->state() == QProcess::NotRunning)
