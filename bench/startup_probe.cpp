@@ -83,6 +83,10 @@ private:
     // 150 ms apart, as a user counts, then the close 500 ms after the last.
     void clickThenClose() {
         const int clicks = std::atoi(qgetenv("TOVRIN_PROBE_CLICKS").constData());
+        if (clicks <= 0) {
+            window_.close();
+            return;
+        }
         auto* frame = window_.findChild<QWidget*>(QStringLiteral("fraBeads"));
         for (int i = 0; frame && i < clicks; ++i)
             QTimer::singleShot(150 * (i + 1), frame, [frame] {
@@ -91,7 +95,7 @@ private:
                     QCoreApplication::sendEvent(frame, &key);
                 }
             });
-        QTimer::singleShot(clicks > 0 ? 150 * clicks + 500 : 0, &window_, &QWidget::close);
+        QTimer::singleShot(150 * clicks + 500, &window_, &QWidget::close);
     }
 
     QWidget& window_;

@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,11 +107,10 @@ QString clipText(const std::optional<sound::Clip>& c) {
 // The lines of `pactl list short <what>` that hold `needle`, each cut to
 // its tab-separated column `column`.
 QStringList pactlColumn(const QString& what, int column, const QString& needle = {}) {
-    QProcess p;
-    p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), what});
-    p.waitForFinished(5000);
+    const QString listed =
+        test::pactl({QStringLiteral("list"), QStringLiteral("short"), what}).value_or(QString());
     QStringList out;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    for (const QString& line : listed.split('\n'))
         if (!line.isEmpty() && line.contains(needle))
             out << line.section('\t', column, column);
     return out;
@@ -547,9 +545,7 @@ private slots:
         heard("again after the other copy ended");
         const QStringList stored = cachedClicks();
         QCOMPARE(stored.size(), 1);
-        QProcess pactl;
-        pactl.start(QStringLiteral("pactl"), {QStringLiteral("remove-sample"), stored.first()});
-        QVERIFY(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
+        QVERIFY(test::pactl({QStringLiteral("remove-sample"), stored.first()}));
         heard("after the sample was taken out of the cache");
         QCOMPARE(cachedClicks(), stored);
     }

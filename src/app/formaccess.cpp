@@ -1,5 +1,7 @@
 #include "app/formaccess.h"
 
+#include "common/accessfactory.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -56,9 +58,7 @@ QAccessibleInterface* formFactory(const QString& className, QObject* object) {
 
 void installFormAccessibility(const QMetaObject& form) {
     formClass = &form;
-    // Once a process: Qt keeps every factory installed.
-    static const bool installed = (QAccessible::installFactory(formFactory), true);
-    (void)installed;
+    installAccessibleFactory(formFactory);
 }
 
 void keepOutOfAccessibleTree(QWidget& widget) {

@@ -223,7 +223,7 @@ StoredSettings frmTovrin::currentSettings() const {
 
 void frmTovrin::saveSettings() {
     const StoredSettings now = currentSettings();
-    if (now.decimalPlaces == saved_.decimalPlaces && now.sound == saved_.sound)
+    if (now == saved_)
         return;
     saved_ = now;
     now.save(services_.settings);

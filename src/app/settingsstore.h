@@ -32,6 +32,7 @@ struct StoredSettings {
     std::int16_t decimalPlaces = markers::kDefaultDecimalPlaces; // the list's selection, -1 to 15
     bool sound = true;
 
+    bool operator==(const StoredSettings&) const = default;
     // Reads both values, the decimal places first. What comes back is
     // always a selection the list can take.
     static StoredSettings load(SettingsStore& store);

@@ -1,5 +1,7 @@
 #include "common/announce.h"
 
+#include "common/accessfactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
@@ -71,9 +73,7 @@ QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
 void announce(QWidget& source, const QString& text) {
     if (!QAccessible::isActive())
         return;
-    // Once a process: Qt keeps every factory installed.
-    static const bool installed = (QAccessible::installFactory(noticeFactory), true);
-    (void)installed;
+    installAccessibleFactory(noticeFactory);
     QWidget* window = source.window();
     auto* notice = static_cast<Notice*>(
         window->findChild<QWidget*>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly));

@@ -1,5 +1,6 @@
 #include "frame/beadaccess.h"
 
+#include "common/accessfactory.h"
 #include "common/announce.h"
 #include "frame/countingframe.h"
 #include "frame/frameview.h"
@@ -186,9 +187,7 @@ QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
 } // namespace
 
 void installFrameAccessibility() {
-    // Once a process: Qt keeps every factory installed.
-    static const bool installed = (QAccessible::installFactory(frameFactory), true);
-    (void)installed;
+    installAccessibleFactory(frameFactory);
 }
 
 void tellCursorMoved(FrameView& view) {

@@ -1,5 +1,6 @@
 #include "markers/markers.h"
 
+#include "common/accessfactory.h"
 #include "common/colors.h"
 #include "common/layoutfont.h"
 #include "common/twips.h"
@@ -150,9 +151,7 @@ void DecimalPlacesList::showPopup() {
 
 PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("markers"));
-    // Once a process: Qt keeps every factory installed.
-    static const bool installed = (QAccessible::installFactory(markersFactory), true);
-    (void)installed;
+    installAccessibleFactory(markersFactory);
     lblDec_ = new MarkerLabel(kDecimalPoint, &form);
     for (std::size_t i = 0; i < kSeparators.size(); ++i)
         separators_[i] = new MarkerLabel(kSeparators[i], &form);

@@ -84,38 +84,37 @@ private:
 
 ServerPlayer::ServerPlayer(ConnectionFactory factory, PlayerRules rules) {
     shared_->pacing.rules = rules;
-    worker_ = std::jthread(
-        [share = shared_, factory = std::move(factory), retry = rules.retry](std::stop_token stop) {
-            Shared& s = *share;
-            StoredClick click(factory, retry, stop);
-            std::unique_lock lock(s.mutex);
-            while (!stop.stop_requested()) {
-                const auto now = Clock::now();
-                const bool playing = s.pacing.waiting > 0;
-                if (!playing && !s.store) {
-                    s.busy = false;
-                    s.changed.notify_all();
-                    s.changed.wait(lock, stop, [&s] { return s.pacing.waiting > 0 || s.store; });
-                } else if (playing && s.pacing.startAt(now) > now) { // until then, or a new click
-                    s.changed.wait_until(
-                        lock, stop, s.pacing.startAt(now),
-                        [&s, last = s.pacing.lastAsk] { return s.pacing.lastAsk != last; });
-                } else {
-                    if (playing)
-                        s.pacing.start(now);
-                    s.store = false; // a click played is stored too
-                    const std::string path = s.path;
-                    lock.unlock();
-                    const bool done = playing ? click.play(path) : click.store(path);
-                    lock.lock();
-                    s.stats.stored = click.stored();
-                    if (playing)
-                        ++(done ? s.stats.played : s.stats.dropped);
-                    if (playing && done)
-                        s.stats.lastPlayed = Clock::now();
-                }
+    worker_ = std::jthread([share = shared_, factory = std::move(factory)](std::stop_token stop) {
+        Shared& s = *share;
+        StoredClick click(factory, s.pacing.rules.retry, stop);
+        std::unique_lock lock(s.mutex);
+        while (!stop.stop_requested()) {
+            const auto now = Clock::now();
+            const bool playing = s.pacing.waiting > 0;
+            if (!playing && !s.store) {
+                s.busy = false;
+                s.changed.notify_all();
+                s.changed.wait(lock, stop, [&s] { return s.pacing.waiting > 0 || s.store; });
+            } else if (playing && s.pacing.startAt(now) > now) { // until then, or a new click
+                s.changed.wait_until(
+                    lock, stop, s.pacing.startAt(now),
+                    [&s, last = s.pacing.lastAsk] { return s.pacing.lastAsk != last; });
+            } else {
+                if (playing)
+                    s.pacing.start(now);
+                s.store = false; // a click played is stored too
+                const std::string path = s.path;
+                lock.unlock();
+                const bool done = playing ? click.play(path) : click.store(path);
+                lock.lock();
+                s.stats.stored = click.stored();
+                if (playing)
+                    ++(done ? s.stats.played : s.stats.dropped);
+                if (playing && done)
+                    s.stats.lastPlayed = Clock::now();
             }
-        });
+        }
+    });
 }
 
 // The worker is woken after the lock is let go, so that it does not wake

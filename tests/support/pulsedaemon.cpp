@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -41,20 +42,26 @@ PulseDaemon::~PulseDaemon() {
         end(**p);
 }
 
+std::optional<QString> pactl(const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral("pactl"), arguments);
+    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
 namespace {
 
-QString runPactl(const QStringList& arguments) {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), arguments);
-    return pactl.waitForFinished(2000) && pactl.exitCode() == 0
-               ? QString::fromUtf8(pactl.readAllStandardOutput()).trimmed()
-               : QStringLiteral("failed");
+// Waits up to 5 s for a server to make its socket at `path`.
+void waitForSocket(const QString& path) {
+    for (int i = 0; i < 250 && !QFile::exists(path); ++i)
+        QThread::msleep(20);
 }
 
 } // namespace
 
-QProcess& PulseDaemon::launch(const QString& program, const QStringList& arguments,
-                              const QProcessEnvironment& env) {
+void PulseDaemon::launch(const QString& program, const QStringList& arguments,
+                         const QProcessEnvironment& env) {
     auto& process = *processes_.emplace_back(std::make_unique<QProcess>());
     process.setProcessEnvironment(env);
     if (program == QLatin1String("pulseaudio"))
@@ -62,7 +69,6 @@ QProcess& PulseDaemon::launch(const QString& program, const QStringList& argumen
     else // PipeWire's and D-Bus's chatter
         process.setStandardErrorFile(QProcess::nullDevice());
     process.start(program, arguments);
-    return process;
 }
 
 QString PulseDaemon::start() {
@@ -92,12 +98,10 @@ QString PulseDaemon::start() {
                {QStringLiteral("--session"), QStringLiteral("--nofork"),
                 QStringLiteral("--address=unix:path=") + bus},
                env);
-        for (int i = 0; i < 100 && !QFile::exists(bus); ++i)
-            QThread::msleep(20);
+        waitForSocket(bus);
         // The other two give up when PipeWire's socket is not there yet.
         launch(QStringLiteral("pipewire"), {}, env);
-        for (int i = 0; i < 250 && !QFile::exists(dir_.path() + QStringLiteral("/pipewire-0")); ++i)
-            QThread::msleep(20);
+        waitForSocket(dir_.path() + QStringLiteral("/pipewire-0"));
         for (const char* program : {"wireplumber", "pipewire-pulse"})
             launch(QLatin1String(program), {}, env);
         socket_ = dir_.path() + QStringLiteral("/pulse/native");
@@ -121,22 +125,23 @@ QString PulseDaemon::start() {
     qputenv("PULSE_SERVER", address);
     qputenv("PULSE_CLIENTCONFIG", "/dev/null");
     for (int i = 0; i < 100; ++i) {
-        if (runPactl({QStringLiteral("info")}) != QLatin1String("failed")) {
+        if (pactl({QStringLiteral("info")})) {
             if (!pipewire)
                 return {};
             // The sink, made the default one, where the session manager
             // links every new stream.
-            runPactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), sink});
+            pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), sink});
             for (int j = 0; j < 100; ++j, QThread::msleep(50)) {
-                runPactl({QStringLiteral("set-default-sink"), QStringLiteral("tovrin_test")});
-                if (runPactl({QStringLiteral("get-default-sink")}) == QLatin1String("tovrin_test"))
+                pactl({QStringLiteral("set-default-sink"), QStringLiteral("tovrin_test")});
+                if (pactl({QStringLiteral("get-default-sink")}) == QStringLiteral("tovrin_test"))
                     return {};
             }
             return QStringLiteral("PipeWire's sink did not become the default (default: %1; "
                                   "sinks: %2)")
-                .arg(runPactl({QStringLiteral("get-default-sink")}),
-                     runPactl({QStringLiteral("list"), QStringLiteral("short"),
-                               QStringLiteral("sinks")}));
+                .arg(pactl({QStringLiteral("get-default-sink")}).value_or(QString()),
+                     pactl(
+                         {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")})
+                         .value_or(QString()));
         }
         for (const auto& process : processes_)
             if (process->state() == QProcess::NotRunning)

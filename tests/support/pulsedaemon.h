@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tovrin::test {
@@ -44,8 +45,8 @@ public:
 
 private:
     void readRecorder();
-    QProcess& launch(const QString& program, const QStringList& arguments,
-                     const QProcessEnvironment& env);
+    void launch(const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& env);
 
     QTemporaryDir dir_;
     std::vector<std::unique_ptr<QProcess>> processes_; // the servers, in the order started
@@ -55,6 +56,10 @@ private:
     std::vector<Chunk> chunks_;
     QString socket_;
 };
+
+// Runs pactl against the server PULSE_SERVER names; its output, trimmed, or
+// nothing when it failed.
+std::optional<QString> pactl(const QStringList& arguments);
 
 // A sound server's socket that accepts connections and never answers.
 class SilentSocket {
