@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const frame::Row rows[] = {frame::Row::img1, frame::Row::img3, frame::Row::img5,
                                frame::Row::img2, frame::Row::img4};
     report("click", [&](int i) {
-        const auto& bead = h.frame().bead(rows[i % 5], (i * 7) % frame::kRodCount);
+        const frame::Bead bead{rows[i % 5], (i * 7) % frame::kRodCount};
         QTest::mouseClick(&view, Qt::LeftButton, {}, view.beadRect(bead).center());
     });
 

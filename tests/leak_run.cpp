@@ -3,7 +3,7 @@
 // whether the program leaks memory of its own.
 
 #include "app/startup.h"
-#include "frame/countingframe.h"
+#include "frame/frameview.h"
 
 #include <QTest>
 #include <QTimer>
@@ -15,8 +15,7 @@ int main(int argc, char* argv[]) {
             auto* frame = window.findChild<tovrin::frame::FrameView*>();
             for (int i = 0; i < 1000; ++i) {
                 const int bead = (i * 37) % 75; // rod by rod, row by row
-                const auto& b =
-                    frame->frame().bead(static_cast<tovrin::frame::Row>(bead % 5), bead / 5);
+                const tovrin::frame::Bead b{static_cast<tovrin::frame::Row>(bead % 5), bead / 5};
                 QTest::mouseClick(frame, Qt::LeftButton, {}, frame->beadRect(b).center());
             }
             window.close();

@@ -6,7 +6,6 @@
 
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
-#include "frame/frameparts.h"
 #include "frame/frameview.h"
 #include "markers/markers.h"
 #include "support/fakes.h"
@@ -147,7 +146,7 @@ private slots:
         focused = frame->focusChild();
         QCOMPARE(focused->text(QAccessible::Name),
                  QStringLiteral("Rod 14, tenths, first one-bead"));
-        const QRect drawn = view.beadRect(h.frame().bead(Row::img1, 13));
+        const QRect drawn = view.beadRect({Row::img1, 13});
         QCOMPARE(focused->rect(), QRect(view.mapToGlobal(drawn.topLeft()), drawn.size()));
         const QPoint centre = focused->rect().center();
         QCOMPARE(frame->childAt(centre.x(), centre.y()), focused);

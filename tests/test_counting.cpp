@@ -1,7 +1,6 @@
 // Counting on the frame through real clicks, and setting a rod to a digit.
 
 #include "frame/countingframe.h"
-#include "frame/frameparts.h"
 #include "frame/frameview.h"
 #include "support/fakes.h"
 #include "support/rodtables.h"
@@ -19,18 +18,10 @@ Q_DECLARE_METATYPE(frame::Row)
 
 namespace {
 
-// The digit after a click: the digit before down the side, the bead
-// clicked (img1..img4, img5) across.
-const int kAfterClick[10][5] = {{1, 2, 3, 4, 5}, {0, 2, 3, 4, 6}, {0, 1, 3, 4, 7}, {0, 1, 2, 4, 8},
-                                {0, 1, 2, 3, 9}, {6, 7, 8, 9, 0}, {5, 7, 8, 9, 1}, {5, 6, 8, 9, 2},
-                                {5, 6, 7, 9, 3}, {5, 6, 7, 8, 4}};
-
 // Rod 7 showing `digit` between rods that show 4 and 9 in turn.
 QString aroundRod7(int digit) {
     return QStringLiteral("4949494") + QString::number(digit) + QStringLiteral("4949494");
 }
-
-const Row kRows[5] = {Row::img1, Row::img2, Row::img3, Row::img4, Row::img5};
 
 } // namespace
 
@@ -46,7 +37,7 @@ private slots:
         for (int d = 0; d < 10; ++d)
             for (int b = 0; b < 5; ++b)
                 QTest::addRow("%d img%d", d, b == 4 ? 5 : b + 1)
-                    << d << kRows[b] << kAfterClick[d][b];
+                    << d << test::kClickedRows[b] << test::kAfterClick[d][b];
     }
     void clickFollowsDigitTable() {
         QFETCH(int, before);
@@ -66,41 +57,6 @@ private slots:
         QCOMPARE(h.media.plays(), 1);
     }
 
-    // A rod whose only bead away from rest is img3, which no action of the
-    // program makes: each click still writes just what its row's rule names,
-    // and the reading counts every one-bead away from rest.
-    void brokenRunFollowsRowRules_data() {
-        QTest::addColumn<Row>("row");
-        QTest::addColumn<QList<float>>("tops");
-        QTest::addColumn<QString>("digit");
-        QTest::newRow("img1 at rest: img1 alone up")
-            << Row::img1 << QList<float>{1065, 2085, 2925, 2925, 3765} << "2";
-        QTest::newRow("img2 at rest: img1 and img2 up")
-            << Row::img2 << QList<float>{1065, 2085, 2505, 2925, 3765} << "3";
-        QTest::newRow("img3 counting: img4 and img3 to rest")
-            << Row::img3 << QList<float>{1065, 2505, 2925, 3345, 3765} << "0";
-        QTest::newRow("img4 at rest: all four up")
-            << Row::img4 << QList<float>{1065, 2085, 2505, 2925, 3345} << "4";
-        QTest::newRow("img5 at rest: five alone")
-            << Row::img5 << QList<float>{1425, 2505, 2925, 2925, 3765} << "6";
-    }
-    void brokenRunFollowsRowRules() {
-        QFETCH(Row, row);
-        QFETCH(QList<float>, tops);
-        QFETCH(QString, digit);
-        test::Harness h;
-        h.frame().bead(Row::img3, 2).setTop(2925);
-        h.frame().ShowRodDigit(2);
-        QCOMPARE(h.frame().lblO(2).text(), QStringLiteral("1"));
-
-        // img3 now lies under img2, so the mouse could not reach it: the row's
-        // Click is raised as the bead's own press.
-        h.frame().bead(row, 2).press();
-
-        QCOMPARE(h.tops(2), tops);
-        QCOMPARE(h.frame().lblO(2).text(), digit);
-    }
-
     // Every digit from every earlier digit: the Tops of the table, the digit
     // box, one click, and nothing else touched.
     void setRodDigitFromAnyState() {
@@ -108,19 +64,16 @@ private slots:
         for (int from = 0; from < 10; ++from) {
             for (int to = 0; to < 10; ++to) {
                 h.setRods(QStringLiteral("123456789012345"));
-                h.frame().SetRodDigit(3, static_cast<std::int16_t>(from));
+                h.frame().model().SetRodDigit(3, from);
                 h.media.log.clear();
 
-                h.frame().SetRodDigit(3, static_cast<std::int16_t>(to));
+                h.frame().model().SetRodDigit(3, to);
 
                 const QString at = QStringLiteral("%1 -> %2").arg(from).arg(to);
                 QVERIFY2(h.tops(3) == test::kDigitTops[to], qPrintable(at));
                 QCOMPARE(h.digits(), QStringLiteral("123") + QString::number(to) +
                                          QStringLiteral("56789012345"));
                 QCOMPARE(h.media.plays(), 1);
-                // Read back from the beads, the rod shows the same digit.
-                h.frame().ShowRodDigit(3);
-                QVERIFY2(h.frame().lblO(3).text() == QString::number(to), qPrintable(at));
                 QCOMPARE(h.tops(2), test::kDigitTops[3]);
                 QCOMPARE(h.tops(4), test::kDigitTops[5]);
             }
@@ -129,7 +82,7 @@ private slots:
 
     void setRodDigitSevenPutsBeadsOnTable() {
         test::Harness h;
-        h.frame().SetRodDigit(0, 7);
+        h.frame().model().SetRodDigit(0, 7);
         QCOMPARE(h.tops(0), (QList<float>{1425, 2085, 2505, 3345, 3765}));
         QCOMPARE(h.frame().lblO(0).text(), QStringLiteral("7"));
     }
@@ -165,7 +118,7 @@ private slots:
         // click, release.
         frame::FrameView& view = h.frame().view();
         const auto on = [&view, &h](Row row, int rod) {
-            return view.beadRect(h.frame().bead(row, rod)).center();
+            return view.beadRect({row, rod}).center();
         };
         auto send = [&view, &on](QEvent::Type type, Qt::MouseButtons held) {
             const QPointF at = on(Row::img3, 5);
@@ -191,14 +144,13 @@ private slots:
     // stood.
     void beadMovesOnScreen() {
         test::Harness h;
-        auto& bead = h.frame().bead(Row::img1, 9);
-        QCOMPARE(bead.geometry().y(), 167);
+        QCOMPARE(h.bead(Row::img1, 9).y(), 167);
         h.click(Row::img1, 9);
-        QCOMPARE(bead.geometry().y(), 139);
+        QCOMPARE(h.bead(Row::img1, 9).y(), 139);
         const QImage image = h.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage picture =
             QImage(QStringLiteral(":/tovrin/bead.png")).convertToFormat(QImage::Format_RGB32);
-        const int x = bead.geometry().x();
+        const int x = h.bead(Row::img1, 9).x();
         QCOMPARE(image.copy(x, 139, 46, 28), picture);
         QCOMPARE(image.pixelColor(x + 23, 167 + 27), QColor(0, 128, 128)); // the rod shows
     }
@@ -207,7 +159,7 @@ private slots:
         test::Harness h;
         h.window->chkSound().setChecked(false);
         h.click(Row::img2, 4);
-        h.frame().SetRodDigit(5, 9);
+        h.frame().model().SetRodDigit(5, 9);
         QCOMPARE(h.digits(), QStringLiteral("000029000000000"));
         QVERIFY(h.media.log.isEmpty());
     }

@@ -7,6 +7,7 @@
 #include "frame/countingframe.h"
 #include "markers/markers.h"
 #include "support/fakes.h"
+#include "support/rodtables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -606,11 +607,9 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), &field);
             QCOMPARE(describe(markersOf(h)), markers);
         }
-        // Whatever was loaded reads back the same from the beads.
-        for (int rod = 0; rod < frame::kRodCount; ++rod) {
-            h.frame().ShowRodDigit(static_cast<std::int16_t>(rod));
-            QCOMPARE(h.frame().lblO(rod).text(), QString(after[rod]));
-        }
+        // Whatever was loaded stands on the beads too.
+        for (int rod = 0; rod < frame::kRodCount; ++rod)
+            QCOMPARE(h.tops(rod), test::kDigitTops[after[rod].digitValue()]);
     }
 
     // The real message box: modal, warning icon, OK only, exact texts.

@@ -2,7 +2,6 @@
 // scale, the beads drawn from the double-size picture, not enlarged.
 
 #include "frame/countingframe.h"
-#include "frame/frameparts.h"
 #include "markers/markers.h"
 #include "support/fakes.h"
 
@@ -35,7 +34,7 @@ private slots:
                               {Row::img1, 14, 701, 139},
                               {Row::img2, 12, 609, 195}};
         for (const Case& c : cases) {
-            QCOMPARE(h.frame().bead(c.row, c.rod).geometry(), QRect(c.x, c.y, 46, 28));
+            QCOMPARE(h.bead(c.row, c.rod), QRect(c.x, c.y, 46, 28));
             if (scale != 2.0)
                 continue;
             // Every device pixel of the bead is the double-size picture's.

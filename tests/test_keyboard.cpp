@@ -6,6 +6,7 @@
 #include "frame/countingframe.h"
 #include "frame/frameview.h"
 #include "support/fakes.h"
+#include "support/rodtables.h"
 
 #include <QApplication>
 #include <QImage>
@@ -83,12 +84,7 @@ private slots:
         QCOMPARE(h.media.plays(), clicks);
         // Each rod's beads stand where its digit puts them.
         for (int r = 0; r < frame::kRodCount; ++r)
-            QCOMPARE(h.frame().lblO(r).text(),
-                     QString::number(frame::readDigit(
-                         {h.frame().bead(Row::img1, r).Top(), h.frame().bead(Row::img2, r).Top(),
-                          h.frame().bead(Row::img3, r).Top(), h.frame().bead(Row::img4, r).Top(),
-                          h.frame().bead(Row::img5, r).Top()},
-                         h.frame().restTops())));
+            QCOMPARE(h.tops(r), test::kDigitTops[digits[r].digitValue()]);
     }
 
     // The cursor stays where it was left when the frame loses the focus and
@@ -133,7 +129,7 @@ private slots:
         const QImage atRest = h.window->grab().toImage();
         QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Backtab, Qt::ShiftModifier);
         const QImage focused = h.window->grab().toImage();
-        const QRect bead = h.frame().bead(Row::img5, 14).geometry();
+        const QRect bead = h.bead(Row::img5, 14);
         const QColor highlight = view.palette().color(QPalette::Highlight);
         int ring = 0;
         for (int x = bead.left() - 3; x <= bead.right() + 3; ++x)

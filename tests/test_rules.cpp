@@ -1,10 +1,11 @@
-// The rules that need no window: reading and laying out rods, what a click
-// writes, the keystroke filter, the Preset plan and the marker positions.
+// The rules that need no window: what a click does to a rod, where a
+// digit puts the beads, the keystroke filter, the Preset plan and the marker positions.
 
 #include "app/storedindex.h"
 #include "common/text.h"
 #include "entry/presetrules.h"
-#include "frame/rodrules.h"
+#include "frame/framemodel.h"
+#include "frame/geometry.h"
 #include "markers/placement.h"
 #include "support/fakes.h"
 #include "support/rodtables.h"
@@ -16,63 +17,49 @@ using frame::Row;
 
 Q_DECLARE_METATYPE(frame::Row)
 
-namespace {
-
-const frame::RestTops& kRest = test::kLayoutRest;
-
-QString describe(const frame::ClickWrites& w) {
-    static const char* names[] = {"img1", "img2", "img3", "img4", "img5"};
-    QStringList parts;
-    for (int i = 0; i < w.count; ++i)
-        parts << QStringLiteral("%1=%2")
-                     .arg(QLatin1String(names[static_cast<int>(w.writes[i].row)]))
-                     .arg(w.writes[i].top);
-    return parts.join(QLatin1Char(' '));
-}
-
-} // namespace
-
 class RulesTest : public QObject {
     Q_OBJECT
 private slots:
-    void readsDigitFromBeads_data() {
-        QTest::addColumn<QList<float>>("tops");
-        QTest::addColumn<int>("digit");
-        for (const test::Reading& r : test::kReadings)
-            QTest::newRow(r.name) << r.tops << r.digit;
-    }
-    void readsDigitFromBeads() {
-        QFETCH(QList<float>, tops);
-        QFETCH(int, digit);
-        QCOMPARE(frame::readDigit(test::byRow(tops), kRest), digit);
+    // Every digit before and every bead clicked.
+    void pressFollowsDigitTable() {
+        for (int before = 0; before < 10; ++before)
+            for (int b = 0; b < 5; ++b)
+                QVERIFY2(frame::pressedDigit(before, test::kClickedRows[b]) ==
+                             test::kAfterClick[before][b],
+                         qPrintable(QStringLiteral("%1, bead %2").arg(before).arg(b)));
     }
 
-    // Each row's writes for a clicked bead at rest and counting, in order.
-    void clickWritesNamedBeadsInOrder_data() {
-        QTest::addColumn<Row>("row");
-        QTest::addColumn<bool>("atRest");
-        QTest::addColumn<QString>("writes");
-        QTest::newRow("img1 rest") << Row::img1 << true << "img1=2085";
-        QTest::newRow("img2 rest") << Row::img2 << true << "img1=2085 img2=2505";
-        QTest::newRow("img3 rest") << Row::img3 << true << "img1=2085 img2=2505 img3=2925";
-        QTest::newRow("img4 rest")
-            << Row::img4 << true << "img1=2085 img2=2505 img3=2925 img4=3345";
-        QTest::newRow("img5 rest") << Row::img5 << true << "img5=1425";
-        QTest::newRow("img1 counting")
-            << Row::img1 << false << "img4=3765 img3=3345 img2=2925 img1=2505";
-        QTest::newRow("img2 counting") << Row::img2 << false << "img4=3765 img3=3345 img2=2925";
-        QTest::newRow("img3 counting") << Row::img3 << false << "img4=3765 img3=3345";
-        QTest::newRow("img4 counting") << Row::img4 << false << "img4=3765";
-        QTest::newRow("img5 counting") << Row::img5 << false << "img5=1065";
-    }
-    void clickWritesNamedBeadsInOrder() {
-        QFETCH(Row, row);
-        QFETCH(bool, atRest);
-        QFETCH(QString, writes);
-        QCOMPARE(describe(frame::clickWrites(row, atRest, kRest)), writes);
+    // The model tells every change once, with its rod and its cause: a press
+    // and a set each once (a set also to the digit shown), Clear once for
+    // each rod; what no caller may ask for changes nothing.
+    void modelTellsEachChangeOnce() {
+        frame::FrameModel model;
+        QList<QPair<int, frame::Change>> heard;
+        QObject::connect(&model, &frame::FrameModel::changed, &model,
+                         [&heard](int rod, frame::Change why) {
+                             heard.append({rod, why});
+                         });
+        model.press(Row::img3, 14);
+        model.press(Row::img5, 14);
+        model.SetRodDigit(0, 7);
+        model.SetRodDigit(0, 7);
+        model.SetRodDigit(15, 1);
+        model.SetRodDigit(1, 10);
+        QCOMPARE(model.digitText(), QStringLiteral("700000000000008"));
+        const QList<QPair<int, frame::Change>> expected = {{14, frame::Change::Pressed},
+                                                           {14, frame::Change::Pressed},
+                                                           {0, frame::Change::Set},
+                                                           {0, frame::Change::Set}};
+        QCOMPARE(heard, expected);
+        heard.clear();
+        model.clear();
+        QCOMPARE(model.digitText(), QString(frame::kRodCount, QLatin1Char('0')));
+        QCOMPARE(heard.size(), frame::kRodCount);
+        for (int rod = 0; rod < frame::kRodCount; ++rod)
+            QCOMPARE(heard[rod], qMakePair(rod, frame::Change::Cleared));
     }
 
-    // Each digit laid out reads back as itself.
+    // Each digit puts the beads where the table says, in twips.
     void laysOutEachDigit_data() {
         QTest::addColumn<int>("digit");
         for (int d = 0; d < 10; ++d)
@@ -80,26 +67,10 @@ private slots:
     }
     void laysOutEachDigit() {
         QFETCH(int, digit);
-        const auto t = frame::digitTops(digit, kRest);
-        QCOMPARE(test::inTableOrder(t), test::kDigitTops[digit]);
-        QCOMPARE(frame::readDigit(test::byRow(test::kDigitTops[digit]), kRest), digit);
-    }
-
-    void roundsHalvesToEven_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("rounded");
-        QTest::newRow("2.5") << 2.5 << 2;
-        QTest::newRow("3.5") << 3.5 << 4;
-        QTest::newRow("-2.5") << -2.5 << -2;
-        QTest::newRow("1065") << 1065.0 << 1065;
-        QTest::newRow("2504.6") << 2504.6 << 2505;
-        QTest::newRow("beyond 16 bits") << 1e12 << 32767;
-        QTest::newRow("below 16 bits") << -1e12 << -32768;
-    }
-    void roundsHalvesToEven() {
-        QFETCH(double, value);
-        QFETCH(int, rounded);
-        QCOMPARE(frame::roundHalfEven16(value), rounded);
+        QList<float> tops;
+        for (Row r : test::kTopsOrder)
+            tops << static_cast<float>(frame::beadTop(r, digit));
+        QCOMPARE(tops, test::kDigitTops[digit]);
     }
 
     void filtersTypedCharacters_data() {

@@ -4,10 +4,11 @@
 
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
-#include "frame/frameparts.h"
+#include "frame/framemodel.h"
 #include "markers/markers.h"
 #include "markers/placement.h"
 #include "support/fakes.h"
+#include "support/rodtables.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,7 +56,6 @@ private slots:
         std::mt19937 rng(seed);
         test::Harness h;
         auto& frame = h.frame();
-        const frame::RestTops& rest = frame.restTops();
         QComboBox& list = h.window->markers().cmbDP();
         QLineEdit& field = h.window->entry().txtPre();
         const Row rows[] = {Row::img1, Row::img2, Row::img3, Row::img4, Row::img5};
@@ -84,25 +84,20 @@ private slots:
                 what = QStringLiteral("clear");
             }
 
+            // Every digit box shows its rod's digit, and the beads stand where
+            // that digit puts them.
             for (int rod = 0; rod < frame::kRodCount; ++rod) {
-                frame::RodTops tops{};
-                for (Row r : rows) {
-                    const float top = frame.bead(r, rod).Top();
-                    tops[static_cast<std::size_t>(r)] = top;
-                    if (top != rest.rest(r) && top != rest.counting(r))
-                        QFAIL(qPrintable(QStringLiteral("after %1 (action %2): img%3(%4) at %5")
-                                             .arg(what)
-                                             .arg(n)
-                                             .arg(int(r) + 1)
-                                             .arg(rod)
-                                             .arg(double(top))));
-                }
-                if (frame.lblO(rod).text() != QString::number(frame::readDigit(tops, rest)))
-                    QFAIL(qPrintable(QStringLiteral("after %1 (action %2): rod %3 shows %4")
+                const int digit = frame.model().digit(rod);
+                if (frame.lblO(rod).text() != QString::number(digit) ||
+                    h.tops(rod) != test::kDigitTops[digit])
+                    QFAIL(qPrintable(QStringLiteral("after %1 (action %2): rod %3 holds %4, shows "
+                                                    "%5, beads at %6")
                                          .arg(what)
                                          .arg(n)
                                          .arg(rod)
-                                         .arg(frame.lblO(rod).text())));
+                                         .arg(digit)
+                                         .arg(frame.lblO(rod).text())
+                                         .arg(QDebug::toString(h.tops(rod)))));
             }
             if (n % 100 == 0) {
                 QApplication::processEvents(); // paint as a user would see it

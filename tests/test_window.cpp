@@ -3,7 +3,6 @@
 #include "common/twips.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
-#include "frame/frameparts.h"
 #include "frame/frameview.h"
 #include "frame/geometry.h"
 #include "markers/markers.h"
@@ -53,35 +52,27 @@ private slots:
         QVERIFY(!h.window->windowIcon().isNull());
     }
 
-    void capturesRestPositionsFromLayout() {
-        test::Harness h;
-        QCOMPARE(h.frame().restTops().byRow, test::kLayoutRest.byRow);
-    }
-
     // Beads and digit boxes by rod; rods 12 to 14 stand 15 twips (one
     // pixel) left of the pitch of the others.
     void placesRodsOnTheirTable_data() {
         QTest::addColumn<int>("rod");
         QTest::addColumn<int>("beadX");
         QTest::addColumn<int>("boxX");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("rod 0") << 0 << 58 << 69 << "Line12";
-        QTest::newRow("rod 11") << 11 << 564 << 575 << "Line1";
-        QTest::newRow("rod 12") << 12 << 609 << 620 << "Line13";
-        QTest::newRow("rod 14") << 14 << 701 << 712 << "Line15";
+        QTest::newRow("rod 0") << 0 << 58 << 69;
+        QTest::newRow("rod 11") << 11 << 564 << 575;
+        QTest::newRow("rod 12") << 12 << 609 << 620;
+        QTest::newRow("rod 14") << 14 << 701 << 712;
     }
     void placesRodsOnTheirTable() {
         QFETCH(int, rod);
         QFETCH(int, beadX);
         QFETCH(int, boxX);
-        QFETCH(QString, line);
         test::Harness h;
         for (Row r : {Row::img1, Row::img2, Row::img3, Row::img4, Row::img5}) {
-            QCOMPARE(h.frame().bead(r, rod).geometry().x(), beadX);
-            QCOMPARE(h.frame().bead(r, rod).geometry().size(), QSize(46, 28));
+            QCOMPARE(h.bead(r, rod).x(), beadX);
+            QCOMPARE(h.bead(r, rod).size(), QSize(46, 28));
         }
         QCOMPARE(h.frame().lblO(rod).geometry(), QRect(boxX, 20, 25, 27));
-        QCOMPARE(QString::fromLatin1(frame::rodLine(rod).name), line);
         // The rod's 8-pixel line, drawn between the five-bead and the beam,
         // is centred on the bead.
         const QImage image = h.window->grab().toImage();
@@ -139,7 +130,7 @@ private slots:
         QFETCH(QString, tip);
         test::Harness h;
         frame::FrameView& view = h.frame().view();
-        const QPoint at = view.beadRect(h.frame().bead(Row(row), rod)).center();
+        const QPoint at = view.beadRect({Row(row), rod}).center();
         QHelpEvent help(QEvent::ToolTip, at, view.mapToGlobal(at));
         QApplication::sendEvent(&view, &help);
         QTRY_VERIFY(QToolTip::isVisible());
@@ -366,20 +357,19 @@ private slots:
         QCOMPARE(pixel(image, 81, 131), beam);             // in front of rod 0
         QCOMPARE(pixel(image, 50, 131), beam);             // and of the left frame line
         QCOMPARE(pixel(image, 81, 66), QColor(Qt::black)); // the top frame line over the rod's end
-        for (const frame::Bead* b :
-             {&h.frame().bead(Row::img5, 0), &h.frame().bead(Row::img4, 9)}) {
-            const QPoint centre = b->geometry().center();
-            QCOMPARE(image.pixel(centre), bead.pixel(centre - b->geometry().topLeft()));
+        for (const QRect b : {h.bead(Row::img5, 0), h.bead(Row::img4, 9)}) {
+            const QPoint centre = b.center();
+            QCOMPARE(image.pixel(centre), bead.pixel(centre - b.topLeft()));
         }
-        const frame::Bead& left = h.frame().bead(Row::img1, 11);
-        const frame::Bead& right = h.frame().bead(Row::img1, 12);
-        QCOMPARE(left.geometry().right(), right.geometry().left());
-        const int x = right.geometry().left();
+        const QRect left = h.bead(Row::img1, 11);
+        const QRect right = h.bead(Row::img1, 12);
+        QCOMPARE(left.right(), right.left());
+        const int x = right.left();
         for (int y = 0; y < 28; ++y)
-            QCOMPARE(image.pixel(x, right.geometry().top() + y), bead.pixel(0, y));
+            QCOMPARE(image.pixel(x, right.top() + y), bead.pixel(0, y));
         // A click on that column presses the bead in front.
         QTest::mouseClick(&h.frame().view(), Qt::LeftButton, {},
-                          QPoint(x, right.geometry().center().y()) - h.frame().view().pos());
+                          QPoint(x, right.center().y()) - h.frame().view().pos());
         QCOMPARE(h.digits().mid(11, 2), QStringLiteral("10"));
     }
 
@@ -394,25 +384,6 @@ private slots:
         QCOMPARE(h.window->markers().cmbDP().currentIndex(), 2);
         QVERIFY(h.window->chkSound().isChecked());
         QVERIFY2(h.media.log.isEmpty(), "start-up made a sound");
-    }
-
-    // A rod read back from its beads, placed by hand.
-    void showRodDigitReadsEachBeadByItself_data() {
-        QTest::addColumn<QList<float>>("tops");
-        QTest::addColumn<QString>("digit");
-        for (const test::Reading& r : test::kReadings)
-            QTest::newRow(r.name) << r.tops << QString::number(r.digit);
-    }
-    void showRodDigitReadsEachBeadByItself() {
-        QFETCH(QList<float>, tops);
-        QFETCH(QString, digit);
-        test::Harness h;
-        test::placeRod(h.frame(), 6, tops);
-        h.frame().ShowRodDigit(6);
-        QCOMPARE(h.frame().lblO(6).text(), digit);
-        QCOMPARE(h.tops(6), tops);
-        QCOMPARE(h.media.plays(), 1);
-        QCOMPARE(h.digits().remove(6, 1), QString(frame::kRodCount - 1, QLatin1Char('0')));
     }
 
     void clearPutsEveryBeadToRestSilently() {

@@ -72,7 +72,7 @@ frmTovrin::~frmTovrin() = default;
 void frmTovrin::buildControls() {
     frame_ = new frame::CountingFrame(*this);
     markers_ = new markers::PlaceMarkers(*this);
-    entry_ = new entry::PresetEntry(*this, *frame_, *markers_, services_.messages);
+    entry_ = new entry::PresetEntry(*this, frame_->model(), *markers_, services_.messages);
 
     Label1_ = new QLabel(QStringLiteral("Dec Places"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
@@ -100,7 +100,11 @@ void frmTovrin::buildControls() {
     chkSound_->setToolTip(QStringLiteral(" Play Click Sound "));
     chkSound_->setPalette(green);
     MMCtl_ = new sound::ClickSound(*chkSound_, services_.player, services_.programFolder);
-    connect(frame_, &frame::CountingFrame::rodChanged, MMCtl_, &sound::ClickSound::PlayClick);
+    // Every move of a rod clicks; Clear is silent.
+    connect(&frame_->model(), &frame::FrameModel::changed, MMCtl_, [this](int, frame::Change why) {
+        if (why != frame::Change::Cleared)
+            MMCtl_->PlayClick();
+    });
 
     Label2_ = new QLabel(this);
     Label2_->setObjectName(QStringLiteral("Label2"));
@@ -126,18 +130,18 @@ void frmTovrin::buildControls() {
 
     // A screen reader names each rod's place, which follows the decimal
     // places, and hears what Preset loaded.
-    frame_->setPlaceNames([this](int rod) {
+    frame_->view().setPlaceNames([this](int rod) {
         return QString::fromStdString(markers::placeName(rod, markers_->cmbDP().currentIndex()));
     });
-    frame_->setReading([this] { return shownNumber(); });
+    frame_->view().setReading([this] { return shownNumber(); });
     connect(&markers_->cmbDP(), &QComboBox::currentIndexChanged, frame_,
             &frame::CountingFrame::readingChanged);
     connect(entry_, &entry::PresetEntry::loaded, this, [this] { announce(*this, shownNumber()); });
 }
 
 QString frmTovrin::shownNumber() const {
-    return QString::fromStdString(
-        markers::shownNumber(frame_->digits().toStdString(), markers_->cmbDP().currentIndex()));
+    return QString::fromStdString(markers::shownNumber(frame_->model().digitText().toStdString(),
+                                                       markers_->cmbDP().currentIndex()));
 }
 
 // Overlapping controls are drawn in a fixed order. Raising from the back
@@ -192,21 +196,19 @@ void frmTovrin::Form_Load() {
     // that does not answer), the window is centred again once its frame is
     // known.
     recentre_ = frame.isNull() && QGuiApplication::platformName() == QStringLiteral("xcb");
-    // 2. Every digit box "0".
-    frame_->ShowZeros();
-    // 3. The rest positions, from the beads as they are laid out.
-    frame_->CaptureRestTops();
-    // 4. The decimal-places list.
+    // 2. Every digit box shows "0" and every bead rests from the start: the
+    // rods are made at 0, and the beads' places are the layout's.
+    // 3. The decimal-places list.
     markers_->FillList();
-    // 5. The stored number of decimal places; a change of selection places
+    // 4. The stored number of decimal places; a change of selection places
     // the markers through the list's own event.
     const StoredSettings stored = StoredSettings::load(services_.settings);
     markers_->cmbDP().setCurrentIndex(stored.decimalPlaces);
-    // 6. The stored sound setting.
+    // 5. The stored sound setting.
     chkSound_->setChecked(stored.sound);
-    // 7. Place the markers for the selection, whatever step 5 did.
+    // 6. Place the markers for the selection, whatever step 4 did.
     markers_->cmbDP_Click();
-    // 8. Clear.
+    // 7. Clear.
     cmdReset_Click();
     entry_->txtPre().setFocus();
     // From now on each change of a setting is saved at once, so that no way
@@ -230,7 +232,7 @@ void frmTovrin::saveSettings() {
 }
 
 void frmTovrin::cmdReset_Click() {
-    frame_->ResetRods();
+    frame_->model().clear();
     entry_->txtPre().setText(QString());
     if (isVisible()) // start-up clears too, silently
         announce(*this, QStringLiteral("Frame cleared, reads 0"));

@@ -1,9 +1,9 @@
 #include "app/storedindex.h"
 
-#include "frame/rodrules.h"
 #include "markers/placement.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace tovrin::app {
@@ -46,7 +46,8 @@ std::int16_t storedDecimalPlaces(std::u16string_view text) {
     // Outside what the list can select: the default.
     if (!(value > -2.0 && value < markers::kMaxDecimalPlaces + 1.0))
         return kDefault;
-    const std::int16_t index = frame::roundHalfEven16(value);
+    // Halves to even, as the default rounding mode rounds.
+    const auto index = static_cast<std::int16_t>(std::nearbyint(value));
     return (index >= -1 && index <= markers::kMaxDecimalPlaces) ? index : kDefault;
 }
 

@@ -7,7 +7,7 @@
 #include "common/twips.h"
 #include "entry/messagebox.h"
 #include "entry/presetrules.h"
-#include "frame/countingframe.h"
+#include "frame/framemodel.h"
 #include "markers/markers.h"
 
 #include <QCoreApplication>
@@ -193,7 +193,7 @@ void PresetField::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-PresetEntry::PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::PlaceMarkers& markers,
+PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, markers::PlaceMarkers& markers,
                          MessageBox& messages)
     : QObject(&form), form_(form), frame_(frame), markers_(markers), messages_(messages),
       localePoint_(localeDecimalPoint()) {

@@ -8,7 +8,7 @@
 class QPushButton;
 
 namespace tovrin::frame {
-class CountingFrame;
+class FrameModel;
 }
 namespace tovrin::markers {
 class PlaceMarkers;
@@ -56,7 +56,7 @@ private:
 class PresetEntry final : public QObject {
     Q_OBJECT
 public:
-    PresetEntry(QWidget& form, frame::CountingFrame& frame, markers::PlaceMarkers& markers,
+    PresetEntry(QWidget& form, frame::FrameModel& frame, markers::PlaceMarkers& markers,
                 MessageBox& messages);
 
     QLineEdit& txtPre() const { return *txtPre_; }
@@ -87,7 +87,7 @@ private:
     void act(const KeyDecision& d);
 
     QWidget& form_;
-    frame::CountingFrame& frame_;
+    frame::FrameModel& frame_;
     markers::PlaceMarkers& markers_;
     MessageBox& messages_;
     PresetField* txtPre_ = nullptr;

@@ -2,12 +2,10 @@
 
 #include "common/accessfactory.h"
 #include "common/announce.h"
-#include "frame/countingframe.h"
 #include "frame/frameview.h"
 #include "frame/geometry.h"
 
 #include <QAccessibleWidget>
-#include <QLabel>
 
 namespace tovrin::frame {
 
@@ -19,24 +17,25 @@ int childIndex(Row row, int rod) {
     return rod * kRowCount + topDownLevel(row);
 }
 
-int cursorIndex(const FrameView& view) {
-    return childIndex(view.cursor().row, view.cursor().rod);
+int childIndex(Bead bead) {
+    return childIndex(bead.row, bead.rod);
 }
 
 // "Rod 8, tens, five-bead": rods counted from 1, as a user counts them.
-QString beadName(const CountingFrame& frame, const Bead& bead) {
-    const QString place = frame.placeOf(bead.rod());
+QString beadName(const FrameView& view, Bead bead) {
+    const QString place = view.placeOf(bead.rod);
     return QStringLiteral("Rod %1, %2%3")
-        .arg(bead.rod() + 1)
+        .arg(bead.rod + 1)
         .arg(place.isEmpty() ? QString() : place + QStringLiteral(", "))
-        .arg(QLatin1String(bead.row().spokenName()));
+        .arg(QLatin1String(rowLayout(bead.row).spokenName));
 }
 
 // "counting, rod reads 6" or "at rest, rod reads 0".
-QString beadDescription(const CountingFrame& frame, const Bead& bead) {
-    const QString state = frame.counts(bead.row().row(), bead.rod()) ? QStringLiteral("counting")
-                                                                     : QStringLiteral("at rest");
-    return QStringLiteral("%1, rod reads %2").arg(state, frame.lblO(bead.rod()).text());
+QString beadDescription(const FrameView& view, Bead bead) {
+    const int digit = view.model().digit(bead.rod);
+    const QString state =
+        beadCounts(bead.row, digit) ? QStringLiteral("counting") : QStringLiteral("at rest");
+    return QStringLiteral("%1, rod reads %2").arg(state).arg(digit);
 }
 
 class FrameAccessible;
@@ -44,7 +43,7 @@ class FrameAccessible;
 // One bead, a child of the frame that has no widget of its own.
 class BeadAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    BeadAccessible(FrameAccessible& frame, Bead& bead) : frame_(frame), bead_(bead) {}
+    BeadAccessible(FrameAccessible& frame, Bead bead) : frame_(frame), bead_(bead) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -72,17 +71,16 @@ public:
 
 private:
     FrameAccessible& frame_;
-    Bead& bead_;
+    Bead bead_;
 };
 
 // The frame: its children are the beads.
 class FrameAccessible final : public QAccessibleWidget {
 public:
     explicit FrameAccessible(FrameView* view) : QAccessibleWidget(view, QAccessible::Grouping) {
-        CountingFrame& f = view->frame();
         for (int rod = 0; rod < kRodCount; ++rod)
             for (Row row : kTopDown) {
-                auto* bead = new BeadAccessible(*this, f.bead(row, rod));
+                auto* bead = new BeadAccessible(*this, {row, rod});
                 ids_[static_cast<std::size_t>(childIndex(row, rod))] =
                     QAccessible::registerAccessibleInterface(bead);
             }
@@ -98,7 +96,7 @@ public:
         // The whole frame's reading comes with its name, which a screen
         // reader speaks as the keyboard reaches the frame.
         if (t == QAccessible::Name)
-            return QStringLiteral("Counting frame, reads %1").arg(view().frame().reading());
+            return QStringLiteral("Counting frame, reads %1").arg(view().reading());
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return static_cast<int>(ids_.size()); }
@@ -114,13 +112,13 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const Bead* bead = view().beadAt(view().mapFromGlobal(QPoint(x, y)));
-        return bead ? child(childIndex(bead->row().row(), bead->rod())) : nullptr;
+        const std::optional<Bead> bead = view().beadAt(view().mapFromGlobal(QPoint(x, y)));
+        return bead ? child(childIndex(*bead)) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         if (!view().hasFocus())
             return nullptr;
-        return child(cursorIndex(view()));
+        return child(childIndex(view().cursor()));
     }
 
 private:
@@ -140,12 +138,11 @@ QAccessibleInterface* BeadAccessible::parent() const {
 }
 
 QString BeadAccessible::text(QAccessible::Text t) const {
-    const CountingFrame& f = frame_.view().frame();
     switch (t) {
     case QAccessible::Name:
-        return beadName(f, bead_);
+        return beadName(frame_.view(), bead_);
     case QAccessible::Description:
-        return beadDescription(f, bead_);
+        return beadDescription(frame_.view(), bead_);
     default:
         return {};
     }
@@ -161,7 +158,7 @@ QAccessible::State BeadAccessible::state() const {
     QAccessible::State s;
     s.focusable = true;
     const FrameView& view = frame_.view();
-    s.focused = view.hasFocus() && view.cursor() == Cursor{bead_.row().row(), bead_.rod()};
+    s.focused = view.hasFocus() && view.cursor() == bead_;
     s.invisible = !view.isVisible();
     return s;
 }
@@ -169,12 +166,12 @@ QAccessible::State BeadAccessible::state() const {
 void BeadAccessible::doAction(const QString& action) {
     if (action != pressAction())
         return;
-    bead_.press();
     FrameView& view = frame_.view();
+    view.model().press(bead_.row, bead_.rod);
     if (!view.hasFocus())
         announce(*view.window(), QStringLiteral("Rod %1 reads %2")
-                                     .arg(bead_.rod() + 1)
-                                     .arg(view.frame().lblO(bead_.rod()).text()));
+                                     .arg(bead_.rod + 1)
+                                     .arg(view.model().digit(bead_.rod)));
 }
 
 QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
@@ -196,7 +193,7 @@ void tellCursorMoved(FrameView& view) {
     if (!QAccessible::isActive() || !view.hasFocus())
         return;
     QAccessibleEvent focus(&view, QAccessible::Focus);
-    focus.setChild(cursorIndex(view));
+    focus.setChild(childIndex(view.cursor()));
     QAccessible::updateAccessibility(&focus);
 }
 
@@ -210,9 +207,15 @@ void tellReadingChanged(FrameView& view) {
 // The beads only while the frame has the focus: a Preset or a Clear changes
 // up to 75 beads at once, and a screen reader takes every event in turn
 // before it gets to what the window announces.
-void tellRodChanged(FrameView& view, int rod) {
+void tellRodChanged(FrameView& view, int rod, Change why) {
     if (!QAccessible::isActive())
         return;
+    if (why == Change::Cleared) {
+        // Once, when the last rod is cleared.
+        if (rod == kRodCount - 1)
+            tellReadingChanged(view);
+        return;
+    }
     if (!view.hasFocus()) {
         tellReadingChanged(view);
         return;
@@ -221,15 +224,14 @@ void tellRodChanged(FrameView& view, int rod) {
     // new description much like the old one ("rod reads 1", "rod reads 7"),
     // and where they do speak it, it would be said twice.
     for (Row row : kTopDown) {
-        if (childIndex(row, rod) == cursorIndex(view))
+        if (Bead{row, rod} == view.cursor())
             continue;
         QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
         changed.setChild(childIndex(row, rod));
         QAccessible::updateAccessibility(&changed);
     }
     if (view.cursor().rod == rod)
-        announce(*view.window(),
-                 beadDescription(view.frame(), view.frame().bead(view.cursor().row, rod)));
+        announce(*view.window(), beadDescription(view, view.cursor()));
 }
 
 } // namespace tovrin::frame

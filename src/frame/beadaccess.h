@@ -5,6 +5,8 @@
 // and that can be pressed like a click. The bead under the keyboard cursor
 // has the focus while the frame has it.
 
+#include "frame/framemodel.h"
+
 namespace tovrin::frame {
 
 class FrameView;
@@ -15,7 +17,7 @@ void installFrameAccessibility();
 // Tells a listening screen reader that the cursor stands on another bead.
 void tellCursorMoved(FrameView& view);
 // Tells a listening screen reader what a changed rod's beads now say.
-void tellRodChanged(FrameView& view, int rod);
+void tellRodChanged(FrameView& view, int rod, Change why);
 // Tells a listening screen reader that the number the frame shows changed
 // while the keyboard is elsewhere, so that it reads the frame anew when the
 // keyboard comes back to it.

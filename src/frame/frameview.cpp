@@ -1,8 +1,8 @@
 #include "frame/frameview.h"
 
 #include "common/colors.h"
+#include "common/pictures.h"
 #include "common/twips.h"
-#include "frame/countingframe.h"
 #include "frame/geometry.h"
 
 #include <QHelpEvent>
@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 
 namespace tovrin::frame {
 
@@ -40,34 +41,47 @@ QRect shapeRect() {
     return twipsRect(kShape[0], kShape[1], kShape[2], kShape[3]);
 }
 
-// Everything the frame draws, beads at rest and counting, in window pixels.
+// Where the beads of a rod can stand: each row at rest and counting.
+QRect rodBeads(int rod) {
+    QRect r;
+    for (const BeadRowLayout& row : kBeadRows)
+        for (int top : {row.rest, countingTop(row.row)})
+            r |= twipsRect(beadLeft(rod), top, kBeadWidth, kBeadHeight);
+    return r;
+}
+
+// Everything the frame draws, in window pixels.
 QRect extent() {
     QRect r = shapeRect();
     for (int rod = 0; rod < kRodCount; ++rod)
-        r |= drawn(rodLine(rod)).box;
-    // Each bead at rest and counting; a one-bead counts one bead higher.
-    for (const BeadRowLayout& row : kBeadRows) {
-        const int counting =
-            row.row == Row::img5 ? row.top + kFiveBeadDrop : row.top - kOneBeadLift;
-        for (int rod = 0; rod < kRodCount; ++rod)
-            for (int top : {row.top, counting})
-                r |= twipsRect(beadLeft(rod), top, kBeadWidth, kBeadHeight);
-    }
+        r |= drawn(rodLine(rod)).box | rodBeads(rod);
     for (const LineLayout& l : kFrameLines)
         r |= drawn(l).box;
     return r | drawn(kBeam).box;
 }
 
-// The rows from the back to the front, as they are drawn; the frame lines
-// come between the first three (img3 last) and the other two.
-constexpr std::array<Row, kRowCount> kBackToFront = {Row::img5, Row::img4, Row::img3, Row::img1,
-                                                     Row::img2};
-constexpr std::size_t kRowsBehindFrameLines = 3;
-
 // How thick the focus mark is, in pixels.
 constexpr int kMarkWidth = 3;
 
 } // namespace
+
+QRect beadGeometry(Bead bead, int digit) {
+    const QRect box =
+        twipsRect(beadLeft(bead.rod), beadTop(bead.row, digit), kBeadWidth, kBeadHeight);
+    return {box.topLeft(), QSize(kBeadWidth / kTwipsPerPixel, kBeadHeight / kTwipsPerPixel)};
+}
+
+BeadArt::BeadArt() : normal_(QPixmap::fromImage(readPng(QStringLiteral(":/tovrin/bead.png")))) {}
+
+const QPixmap& BeadArt::forRatio(qreal devicePixelRatio) {
+    if (devicePixelRatio <= 1.0)
+        return normal_;
+    if (doubled_.isNull()) {
+        doubled_ = QPixmap::fromImage(readPng(QStringLiteral(":/tovrin/bead@2x.png")));
+        doubled_.setDevicePixelRatio(2.0);
+    }
+    return doubled_;
+}
 
 Cursor moveCursor(Cursor cursor, int key) {
     const int level = topDownLevel(cursor.row);
@@ -96,31 +110,29 @@ Cursor moveCursor(Cursor cursor, int key) {
     return cursor;
 }
 
-FrameView::FrameView(CountingFrame& frame, BeadArt& art, QWidget& form)
-    : QWidget(&form), frame_(frame), art_(art) {
+FrameView::FrameView(FrameModel& model, QWidget& form) : QWidget(&form), model_(model) {
     setObjectName(QStringLiteral("fraBeads"));
     setGeometry(extent());
     // A Tab stop; a click on a bead leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
 }
 
-// With the focus mark around it, when the bead is the cursor's.
-void FrameView::beadMoved(const QRect& was, const QRect& is) {
-    const QPoint origin = pos();
-    const QMargins mark(kMarkWidth, kMarkWidth, kMarkWidth, kMarkWidth);
-    update((was + mark).translated(-origin));
-    update((is + mark).translated(-origin));
+QRect FrameView::beadRect(Bead bead) const {
+    return beadGeometry(bead, model_.digit(bead.rod)).translated(-pos());
 }
 
-Bead* FrameView::beadAt(const QPoint& point) const {
-    const QPoint at = point + pos();
-    for (auto row = kBackToFront.rbegin(); row != kBackToFront.rend(); ++row)
-        for (int rod = kRodCount - 1; rod >= 0; --rod) {
-            Bead& bead = frame_.bead(*row, rod);
-            if (bead.geometry().contains(at))
-                return &bead;
-        }
-    return nullptr;
+// With the focus mark around the beads, for the cursor's.
+void FrameView::rodChanged(int rod) {
+    const QMargins mark(kMarkWidth, kMarkWidth, kMarkWidth, kMarkWidth);
+    update((rodBeads(rod) + mark).translated(-pos()));
+}
+
+std::optional<Bead> FrameView::beadAt(const QPoint& point) const {
+    for (auto row = kBeadRows.rbegin(); row != kBeadRows.rend(); ++row)
+        for (int rod = kRodCount - 1; rod >= 0; --rod)
+            if (beadRect({row->row, rod}).contains(point))
+                return Bead{row->row, rod};
+    return std::nullopt;
 }
 
 // Back to front: Shape1, the rod lines, the img5, img4 and img3 beads, the
@@ -148,15 +160,15 @@ void FrameView::paintEvent(QPaintEvent* event) {
     const QPixmap& picture = art_.forRatio(devicePixelRatioF());
     const auto drawRow = [&](Row row) {
         for (int rod = 0; rod < kRodCount; ++rod)
-            painter.drawPixmap(frame_.bead(row, rod).geometry().topLeft(), picture);
+            painter.drawPixmap(beadGeometry({row, rod}, model_.digit(rod)).topLeft(), picture);
     };
     for (int rod = 0; rod < kRodCount; ++rod)
         drawLine(rodLine(rod));
-    for (std::size_t i = 0; i < kBackToFront.size(); ++i) {
+    for (std::size_t i = 0; i < kBeadRows.size(); ++i) {
         if (i == kRowsBehindFrameLines)
             for (const LineLayout& line : kFrameLines)
                 drawLine(line);
-        drawRow(kBackToFront[i]);
+        drawRow(kBeadRows[i].row);
     }
     drawLine(kBeam);
 
@@ -171,7 +183,7 @@ void FrameView::paintEvent(QPaintEvent* event) {
 }
 
 QRect FrameView::focusMark() const {
-    const QRect bead = beadRect(frame_.bead(cursor_.row, cursor_.rod));
+    const QRect bead = beadRect(cursor_);
     return bead.adjusted(-kMarkWidth, -kMarkWidth, kMarkWidth, kMarkWidth);
 }
 
@@ -188,22 +200,22 @@ void FrameView::placeCursor(const Cursor& cursor) {
 // second press of a double click is no click of its own. While the frame
 // has the focus, the cursor follows the click.
 void FrameView::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton ? beadAt(event->position().toPoint()) : nullptr;
+    pressed_.reset();
+    if (event->button() == Qt::LeftButton)
+        pressed_ = beadAt(event->position().toPoint());
 }
 
 void FrameView::mouseReleaseEvent(QMouseEvent* event) {
-    Bead* bead = pressed_;
-    pressed_ = nullptr;
-    if (bead == nullptr || event->button() != Qt::LeftButton ||
-        beadAt(event->position().toPoint()) != bead)
+    const std::optional<Bead> bead = std::exchange(pressed_, std::nullopt);
+    if (!bead || event->button() != Qt::LeftButton || beadAt(event->position().toPoint()) != bead)
         return;
     if (hasFocus())
-        placeCursor({bead->row().row(), bead->rod()});
-    bead->press();
+        placeCursor(*bead);
+    model_.press(bead->row, bead->rod);
 }
 
 void FrameView::mouseDoubleClickEvent(QMouseEvent*) {
-    pressed_ = nullptr;
+    pressed_.reset();
 }
 
 void FrameView::keyPressEvent(QKeyEvent* event) {
@@ -227,14 +239,13 @@ void FrameView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
         // A held key presses once, or the bead would flicker to and fro.
         if (!event->isAutoRepeat())
-            frame_.bead(cursor_.row, cursor_.rod).press();
+            model_.press(cursor_.row, cursor_.rod);
         return;
     default:
         break;
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        frame_.SetRodDigit(static_cast<std::int16_t>(cursor_.rod),
-                           static_cast<std::int16_t>(key - Qt::Key_0));
+        model_.SetRodDigit(cursor_.rod, key - Qt::Key_0);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -259,8 +270,9 @@ void FrameView::focusOutEvent(QFocusEvent* event) {
 bool FrameView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (const Bead* bead = beadAt(help->pos()))
-            QToolTip::showText(help->globalPos(), bead->row().toolTip(), this, beadRect(*bead));
+        if (const std::optional<Bead> bead = beadAt(help->pos()))
+            QToolTip::showText(help->globalPos(), QString::fromLatin1(rowLayout(bead->row).toolTip),
+                               this, beadRect(*bead));
         else
             QToolTip::hideText();
         return true;

@@ -1,25 +1,29 @@
 #pragma once
 // The counting frame as one widget: it draws the backing rectangle, the rod
-// and frame lines, the beam and the 75 beads in their fixed order, answers
-// clicks on the beads, and, while it has the keyboard focus, keeps a cursor
-// on one bead that the arrow keys move, Space or Enter presses and a digit
-// key sets the rod of. A screen reader sees it as a frame of 75 beads.
+// and frame lines, the beam and the 75 beads where their rods' digits put
+// them, answers clicks on the beads, and, while it has the keyboard focus,
+// keeps a cursor on one bead that the arrow keys move, Space or Enter
+// presses and a digit key sets the rod of. A screen reader sees it as a
+// frame of 75 beads.
 
-#include "frame/frameparts.h"
+#include "frame/framemodel.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace tovrin::frame {
 
-class CountingFrame;
-
-// Where the keyboard cursor stands.
-struct Cursor {
+// One bead: its row and its rod.
+struct Bead {
     Row row = Row::img5;
     int rod = kRodCount - 1;
-    friend bool operator==(const Cursor&, const Cursor&) = default;
+    friend bool operator==(const Bead&, const Bead&) = default;
 };
+
+// The keyboard cursor stands on one bead, at first the last rod's five-bead.
+using Cursor = Bead;
 
 // The cursor after a key: Left and Right to the same bead on the next rod,
 // Up and Down through the five-bead and the first to fourth one-bead, Home
@@ -27,19 +31,46 @@ struct Cursor {
 // it where it is.
 Cursor moveCursor(Cursor cursor, int key);
 
+// Where a bead is drawn on a rod showing `digit`, in the window's pixels:
+// the picture's own size, wherever its edges round to.
+QRect beadGeometry(Bead bead, int digit);
+
+// The bead picture at the pixel density it is drawn at: the picture itself
+// at 100 %, its double-size twin (loaded when first needed) above that, so
+// beads stay sharp on high-density screens.
+class BeadArt {
+public:
+    BeadArt();
+    const QPixmap& forRatio(qreal devicePixelRatio);
+
+private:
+    QPixmap normal_;
+    QPixmap doubled_;
+};
+
 class FrameView final : public QWidget {
     Q_OBJECT
 public:
-    FrameView(CountingFrame& frame, BeadArt& art, QWidget& form);
+    FrameView(FrameModel& model, QWidget& form);
 
-    CountingFrame& frame() const { return frame_; }
+    FrameModel& model() const { return model_; }
     const Cursor& cursor() const { return cursor_; }
     // The frontmost bead at a point of the view, or none.
-    Bead* beadAt(const QPoint& point) const;
-    // A bead's place in the view's own pixels.
-    QRect beadRect(const Bead& bead) const { return bead.geometry().translated(-pos()); }
-    // Repaints where a bead stood and where it stands.
-    void beadMoved(const QRect& was, const QRect& is);
+    std::optional<Bead> beadAt(const QPoint& point) const;
+    // A bead's place in the view's own pixels, where it stands now.
+    QRect beadRect(Bead bead) const;
+
+    // What a screen reader calls a rod's place ("ones", "tenths", ...); the
+    // window gives it, since the place follows the decimal places chosen.
+    void setPlaceNames(std::function<QString(int rod)> placeOf) { placeOf_ = std::move(placeOf); }
+    QString placeOf(int rod) const { return placeOf_ ? placeOf_(rod) : QString(); }
+    // The number the whole frame shows with its markers, as a screen reader
+    // reads it ("1,234.5"); the window gives it too.
+    void setReading(std::function<QString()> reading) { reading_ = std::move(reading); }
+    QString reading() const { return reading_ ? reading_() : model_.digitText(); }
+
+    // Repaints a changed rod.
+    void rodChanged(int rod);
 
 signals:
     // The cursor moved to another bead, or the frame got the focus.
@@ -59,10 +90,12 @@ private:
     void placeCursor(const Cursor& cursor);
     QRect focusMark() const;
 
-    CountingFrame& frame_;
-    BeadArt& art_;
+    FrameModel& model_;
+    BeadArt art_;
     Cursor cursor_;
-    Bead* pressed_ = nullptr;
+    std::optional<Bead> pressed_;
+    std::function<QString(int)> placeOf_;
+    std::function<QString()> reading_;
 };
 
 } // namespace tovrin::frame

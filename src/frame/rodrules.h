@@ -1,7 +1,7 @@
 #pragma once
-// The rules of a rod, free of widgets: where each bead stands at rest and
-// counting, which beads a click moves, how a digit is laid out in beads and
-// how beads are read back into a digit.
+// The rules of a rod, free of widgets. A rod holds a digit, 0 to 9; its
+// beads follow from it: the five-bead counts from 5 up, and the counting
+// one-beads run unbroken from the beam, as many as the digit less five.
 
 #include <array>
 #include <cstdint>
@@ -14,51 +14,32 @@ enum class Row : std::uint8_t { img1 = 0, img2, img3, img4, img5 };
 inline constexpr int kRowCount = 5;
 inline constexpr int kRodCount = 15;
 
-// A counting one-bead img1 stands this far above its rest position; a
-// counting five-bead this far below its own.
-inline constexpr std::int16_t kOneBeadLift = 420;
-inline constexpr std::int16_t kFiveBeadDrop = 360;
+// A rod's beads from the top down: the order of the keyboard cursor and of
+// a screen reader's list.
+inline constexpr std::array<Row, kRowCount> kTopDown = {Row::img5, Row::img1, Row::img2, Row::img3,
+                                                        Row::img4};
 
-// Rest positions of the rows, captured from the layout at start-up and
-// indexed by row: RestTop1 to RestTop4 for img1 to img4, RestTop5 for img5.
-struct RestTops {
-    std::array<std::int16_t, kRowCount> byRow{};
+// A row's place in kTopDown: 0 for the five-bead, 1 to 4 for the one-beads.
+inline constexpr int topDownLevel(Row row) {
+    return row == Row::img5 ? 0 : static_cast<int>(row) + 1;
+}
 
-    std::int16_t& operator[](Row row) { return byRow[static_cast<std::size_t>(row)]; }
-    std::int16_t rest(Row row) const { return byRow[static_cast<std::size_t>(row)]; }
-    std::int16_t counting(Row row) const;
-};
+// Whether the bead of `row` counts on a rod showing `digit`.
+inline constexpr bool beadCounts(Row row, int digit) {
+    if (row == Row::img5)
+        return digit >= 5;
+    return static_cast<int>(row) < digit % 5;
+}
 
-// Tops of a rod's five beads, indexed by Row.
-using RodTops = std::array<float, kRowCount>;
-
-// One write of a bead's Top.
-struct BeadWrite {
-    Row row;
-    std::int16_t top;
-};
-
-// The writes that a click on a bead makes, in the order they are made.
-struct ClickWrites {
-    std::array<BeadWrite, 4> writes{};
-    int count = 0;
-};
-
-// What a click on the bead of `row` writes, given whether that bead stood
-// at rest. Only the clicked bead decides; the others are not looked at.
-ClickWrites clickWrites(Row row, bool clickedAtRest, const RestTops& rest);
-
-// Whether a bead counts: any Top other than its row's rest position.
-bool beadCounts(Row row, float top, const RestTops& rest);
-
-// The digit that a rod's beads show: every one-bead away from rest counts
-// one by itself, a counting five-bead adds five.
-std::int16_t readDigit(const RodTops& tops, const RestTops& rest);
-
-// The Tops that lay out `digit` (0..9) on a rod.
-std::array<std::int16_t, kRowCount> digitTops(int digit, const RestTops& rest);
-
-// Nearest whole number, halves to even, as a 16-bit integer (saturating).
-std::int16_t roundHalfEven16(double value);
+// The digit a rod shows after a click on its bead of `row`. A one-bead at
+// rest is pushed to the beam with every one-bead between; a counting one
+// drops back to rest with every one-bead below it; the five-bead toggles.
+inline constexpr int pressedDigit(int digit, Row row) {
+    const int five = digit >= 5 ? 5 : 0;
+    if (row == Row::img5)
+        return digit % 5 + (five == 0 ? 5 : 0);
+    const int k = static_cast<int>(row) + 1; // 1 for img1 .. 4 for img4
+    return five + (beadCounts(row, digit) ? k - 1 : k);
+}
 
 } // namespace tovrin::frame

@@ -3,8 +3,9 @@
 #include "support/rodtables.h"
 
 #include "app/startup.h"
+#include "common/twips.h"
 #include "frame/countingframe.h"
-#include "frame/frameparts.h"
+#include "frame/frameview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,25 +58,29 @@ QString Harness::digits() const {
     return out;
 }
 
+QRect Harness::bead(frame::Row row, int rod) const {
+    const frame::FrameView& view = frame().view();
+    return view.beadRect({row, rod}).translated(view.pos());
+}
+
 QList<float> Harness::tops(int rod) const {
     QList<float> out;
     for (frame::Row r : kTopsOrder)
-        out << frame().bead(r, rod).Top();
+        out << static_cast<float>(bead(r, rod).top() * kTwipsPerPixel);
     return out;
 }
 
 void Harness::click(frame::Row row, int rod) const {
     const frame::FrameView& view = frame().view();
     QTest::mouseClick(const_cast<frame::FrameView*>(&view), Qt::LeftButton, {},
-                      view.beadRect(frame().bead(row, rod)).center());
+                      view.beadRect({row, rod}).center());
 }
 
 void Harness::setRods(const QString& digits) const {
     const bool was = window->chkSound().isChecked();
     window->chkSound().setChecked(false);
     for (int rod = 0; rod < digits.size(); ++rod)
-        frame().SetRodDigit(static_cast<std::int16_t>(rod),
-                            static_cast<std::int16_t>(digits[rod].digitValue()));
+        frame().model().SetRodDigit(rod, digits[rod].digitValue());
     window->chkSound().setChecked(was);
 }
 

@@ -62,7 +62,10 @@ struct Harness {
     frame::CountingFrame& frame() const;
     // The 15 digit boxes as one string, rod 0 first.
     QString digits() const;
-    // A rod's five Tops in the order of the rod tables: img5, img1 to img4.
+    // Where a bead is drawn, in the window's pixels.
+    QRect bead(frame::Row row, int rod) const;
+    // A rod's five Tops as drawn, in twips, in the order of the rod tables:
+    // img5, img1 to img4.
     QList<float> tops(int rod) const;
     // A real mouse click on a bead.
     void click(frame::Row row, int rod) const;
