@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("hasPoint");
         QTest::addColumn<int>("result");
-        QTest::addColumn<bool>("sendTab");
+        QTest::addColumn<bool>("moveOn");
         QTest::addColumn<bool>("runPreset");
         QTest::newRow("digit 0") << int('0') << false << int('0') << false << false;
         QTest::newRow("digit 9") << int('9') << true << int('9') << false << false;
@@ -97,11 +97,11 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, hasPoint);
         QFETCH(int, result);
-        QFETCH(bool, sendTab);
+        QFETCH(bool, moveOn);
         QFETCH(bool, runPreset);
         const entry::KeyDecision d = entry::filterKey(code, hasPoint);
         QCOMPARE(d.code, result);
-        QCOMPARE(d.sendTab, sendTab);
+        QCOMPARE(d.moveOn, moveOn);
         QCOMPARE(d.runPreset, runPreset);
     }
 

@@ -10,7 +10,6 @@
 #include "frame/framemodel.h"
 #include "markers/markers.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMimeData>
@@ -64,6 +63,10 @@ char16_t localeDecimalPoint() {
 } // namespace
 
 PresetField::PresetField(PresetEntry& entry, QWidget* parent) : QLineEdit(parent), entry_(entry) {}
+
+void PresetField::moveOn() {
+    focusNextChild();
+}
 
 void PresetField::keyPressEvent(QKeyEvent* event) {
     focusClick_ = false;
@@ -226,9 +229,8 @@ int PresetEntry::txtPre_KeyPress(int code) {
 }
 
 void PresetEntry::act(const KeyDecision& d) {
-    if (d.sendTab) // handled once the key's handler has returned
-        QCoreApplication::postEvent(&form_,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    if (d.moveOn) // once the key's handler has returned
+        QMetaObject::invokeMethod(txtPre_, &PresetField::moveOn, Qt::QueuedConnection);
     if (d.runPreset)
         cmdPre_Click();
 }

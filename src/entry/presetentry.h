@@ -35,6 +35,10 @@ class PresetField final : public QLineEdit {
 public:
     PresetField(PresetEntry& entry, QWidget* parent);
 
+    // Moves the keyboard focus on to the next control in the window's tab
+    // order, as Tab does.
+    void moveOn();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

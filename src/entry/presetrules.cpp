@@ -18,7 +18,7 @@ KeyDecision filterKey(int code, bool textHasPoint) {
     KeyDecision d;
     d.code = code;
     if (d.code == kPlus)
-        d.sendTab = true;
+        d.moveOn = true;
     if (d.code == kEnter)
         d.runPreset = true;
     if (d.code == kPoint && textHasPoint)

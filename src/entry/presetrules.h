@@ -13,7 +13,7 @@ inline constexpr int kFieldMaxLength = 16;
 // What the field's keystroke filter makes of one typed character code.
 struct KeyDecision {
     int code = 0;           // 0: the field inserts nothing
-    bool sendTab = false;   // "+": move on to the next control, after the handler
+    bool moveOn = false;    // "+": move on to the next control, after the handler
     bool runPreset = false; // Enter: run the Preset command now
 };
 

@@ -29,6 +29,8 @@ CASES = [
     # the second click places the caret in the middle, between 2 and 3
     ("click into the focused field", US, "1234", ["Tab", CLICK, "Home", CLICK, "5"], "12534"),
     ("Enter on Clear", US, "42", ["Tab", "Tab", "Return"], ""),
+    # "+" types nothing and moves on to Preset, so one Tab more reaches Clear
+    ("plus moves on to Preset", US, "42", ["plus", "Tab", "Return"], ""),
     ("dead acute, e", INTL, "5.", ["dead_acute", "e", "1"], "5.1"),
     ("dead diaeresis, u", INTL, "5.", ["dead_diaeresis", "u", "1"], "5.1"),
     ("dead grave, a", INTL, "5.", ["dead_grave", "a", "1"], "5.1"),
