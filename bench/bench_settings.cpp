@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
                                            .sound = i % 2 == 0};
         QElapsedTimer timer;
         timer.start();
-        settings.save(store);
+        store.save(settings);
         micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
     }
     std::sort(micros.begin(), micros.end());
