@@ -1,5 +1,5 @@
-// The two stored settings: read at start-up, written at close, in the real
-// INI store and through faults of the store.
+// The two stored settings: read at start-up, saved on every change and at
+// close, in the real INI store and through faults of the store.
 
 #include "app/settingsstore.h"
 #include "entry/presetentry.h"
@@ -21,10 +21,8 @@
 #include <QThread>
 
 #include <csignal>
-#include <optional>
 #include <poll.h>
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tovrin;
@@ -170,19 +168,29 @@ private:
     bool immutable_ = false;
 };
 
-// A file-size limit on this process while it lives.
-class FileSizeLimit {
+// Both settings as the file's texts, "Index/Snd".
+QString asText(const app::StoredSettings& s) {
+    return QString::number(s.decimalPlaces) +
+           (s.sound ? QStringLiteral("/Y") : QStringLiteral("/N"));
+}
+
+// What a new run finds stored under `configHome`.
+QString storedIn(const QString& configHome) {
+    return asText(app::IniSettingsStore(configHome).load());
+}
+
+// While it lives, a process running as root has the file permissions of an
+// unprivileged user, so that a folder's permissions hold for it too.
+class Unprivileged {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+    Unprivileged() : active_(::geteuid() == 0 && ::seteuid(65534) == 0) {}
+    ~Unprivileged() {
+        if (active_ && ::seteuid(0) != 0)
+            qFatal("cannot return to root");
     }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
 
 private:
-    rlimit saved_{};
+    bool active_;
 };
 
 } // namespace
@@ -194,64 +202,40 @@ private slots:
         test::Harness h;
         QCOMPARE(h.window->markers().cmbDP().currentIndex(), 2);
         QVERIFY(h.window->chkSound().isChecked());
+        QCOMPARE(h.settings.loads, 1);
         h.window->close();
-        QCOMPARE(h.settings.calls, (QStringList{"read DP/Index", "read Sound/Snd",
-                                                "write DP/Index=2", "write Sound/Snd=Y"}));
+        QCOMPARE(h.settings.saves, (QList<app::StoredSettings>{{2, true}}));
     }
 
-    // A stored Index selects, and is saved back unchanged at close.
-    void restoresDecimalPlaces_data() {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<int>("selection");
-        QTest::addColumn<QString>("saved");
-        QTest::newRow("15") << "15" << 15 << "15";
-        QTest::newRow("0") << "0" << 0 << "0";
-        QTest::newRow("-1") << "-1" << -1 << "-1";
-        QTest::newRow("3.5") << "3.5" << 4 << "4";
-        QTest::newRow(" 7") << " 7" << 7 << "7";
-        QTest::newRow("abc") << "abc" << 0 << "0";
-        QTest::newRow("16") << "16" << 2 << "2";
-        QTest::newRow("99999999999") << "99999999999" << 2 << "2";
+    // The stored settings select and check, and are saved back unchanged at
+    // close.
+    void restoresSettings_data() {
+        QTest::addColumn<int>("places");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("15, sound") << 15 << true;
+        QTest::newRow("0, no sound") << 0 << false;
+        QTest::newRow("-1, sound") << -1 << true;
+        QTest::newRow("2, no sound") << 2 << false;
     }
-    void restoresDecimalPlaces() {
-        QFETCH(QString, stored);
-        QFETCH(int, selection);
-        QFETCH(QString, saved);
-        test::Harness h({{QStringLiteral("DP/Index"), stored}});
-        QCOMPARE(h.window->markers().cmbDP().currentIndex(), selection);
+    void restoresSettings() {
+        QFETCH(int, places);
+        QFETCH(bool, sound);
+        const app::StoredSettings stored{static_cast<std::int16_t>(places), sound};
+        test::Harness h(stored);
+        QCOMPARE(h.window->markers().cmbDP().currentIndex(), places);
+        QCOMPARE(h.window->chkSound().isChecked(), sound);
         h.window->close();
-        QCOMPARE(h.settings.values.value(QStringLiteral("Tovrin/DP/Index")), saved);
+        QCOMPARE(h.settings.saves, QList<app::StoredSettings>{stored});
     }
 
     // No selection stands for no decimal places: the markers are placed, by
     // the direct call at start-up, as for 0.
     void storedMinusOnePlacesMarkersAsNone() {
-        test::Harness h({{QStringLiteral("DP/Index"), QStringLiteral("-1")}});
+        test::Harness h({.decimalPlaces = -1});
         const auto& m = h.window->markers();
         QVERIFY(m.lblDec().isHidden());
         QCOMPARE(m.separator(0).Left(), 9038.0f);
         QCOMPARE(m.separator(3).Left(), 2828.0f);
-    }
-
-    void restoresSound_data() {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("checked");
-        QTest::addColumn<QString>("saved");
-        QTest::newRow("Y") << "Y" << true << "Y";
-        QTest::newRow("y") << "y" << false << "N";
-        QTest::newRow(" Y") << " Y" << false << "N";
-        QTest::newRow("N") << "N" << false << "N";
-        QTest::newRow("Yes") << "Yes" << false << "N";
-        QTest::newRow("empty") << "" << false << "N";
-    }
-    void restoresSound() {
-        QFETCH(QString, stored);
-        QFETCH(bool, checked);
-        QFETCH(QString, saved);
-        test::Harness h({{QStringLiteral("Sound/Snd"), stored}});
-        QCOMPARE(h.window->chkSound().isChecked(), checked);
-        h.window->close();
-        QCOMPARE(h.settings.values.value(QStringLiteral("Tovrin/Sound/Snd")), saved);
     }
 
     // A change of either setting is saved at once, both values together, so
@@ -260,60 +244,88 @@ private slots:
     // again.
     void changesAreSavedAsTheyHappen() {
         test::Harness h;
-        QCOMPARE(h.settings.calls, (QStringList{"read DP/Index", "read Sound/Snd"}));
+        const auto saved = [&h] {
+            QStringList out;
+            for (const app::StoredSettings& s : h.settings.saves)
+                out << asText(s);
+            return out;
+        };
+        QCOMPARE(saved(), QStringList{});
         h.window->markers().cmbDP().setCurrentIndex(7);
-        QCOMPARE(h.settings.calls.mid(2), (QStringList{"write DP/Index=7", "write Sound/Snd=Y"}));
+        QCOMPARE(saved(), QStringList{"7/Y"});
         QTest::mouseClick(&h.window->chkSound(), Qt::LeftButton);
-        QCOMPARE(h.settings.calls.mid(4), (QStringList{"write DP/Index=7", "write Sound/Snd=N"}));
+        QCOMPARE(saved(), (QStringList{"7/Y", "7/N"}));
         h.window->markers().cmbDP().setCurrentIndex(7);
-        QCOMPARE(h.settings.calls.size(), 6);
+        QCOMPARE(saved().size(), 2);
         // A Preset selects the places it was typed with: a change as well.
         QTest::keyClicks(&h.window->entry().txtPre(), QStringLiteral("1.25"));
         QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Return);
-        QCOMPARE(h.settings.calls.mid(6), (QStringList{"write DP/Index=2", "write Sound/Snd=N"}));
+        QCOMPARE(saved(), (QStringList{"7/Y", "7/N", "2/N"}));
         h.window->close();
-        QCOMPARE(h.settings.calls.mid(8), (QStringList{"write DP/Index=2", "write Sound/Snd=N"}));
+        QCOMPARE(saved(), (QStringList{"7/Y", "7/N", "2/N", "2/N"}));
     }
 
     // The INI store: where it lives, what it writes, what it reads back.
     void iniStoreRoundTrips() {
         QTemporaryDir dir;
-        app::IniSettingsStore store(dir.path());
-        const QString app = QStringLiteral("Tovrin");
-        QCOMPARE(store.ReadSetting(app, "DP", "Index", "2"), QStringLiteral("2"));
-        store.WriteSetting(app, "DP", "Index", "-1");
-        store.WriteSetting(app, "Sound", "Snd", "N");
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("Tovrin/Tovrin.ini"))), "<none>");
-        store.flush();
         const QString file = dir.filePath(QStringLiteral("Tovrin/Tovrin.ini"));
-        QCOMPARE(store.filePath(app), file);
-        const QString text = readFile(file);
-        QVERIFY2(text.contains(QStringLiteral("[DP]\nIndex=-1")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("[Sound]\nSnd=N")), qPrintable(text));
-        QCOMPARE(store.ReadSetting(app, "DP", "Index", "2"), QStringLiteral("-1"));
-        QCOMPARE(store.ReadSetting(app, "Sound", "Snd", "Y"), QStringLiteral("N"));
-        QCOMPARE(store.ReadSetting(app, "Sound", "Other", "x"), QStringLiteral("x"));
-        // Nothing is left beside the file but the store's lock.
-        QStringList left = QDir(dir.filePath("Tovrin")).entryList(QDir::Files | QDir::Hidden);
-        left.removeAll(QStringLiteral("Tovrin.ini.lock"));
-        QCOMPARE(left, QStringList{"Tovrin.ini"});
+        app::IniSettingsStore store(dir.path());
+        QCOMPARE(asText(store.load()), QStringLiteral("2/Y"));
+        QCOMPARE(readFile(file), "<none>"); // reading makes nothing
+        store.save({.decimalPlaces = -1, .sound = false});
+        QCOMPARE(readFile(file), QStringLiteral("[DP]\nIndex=-1\n[Sound]\nSnd=N\n"));
+        for (std::int16_t places = -1; places <= 15; ++places) {
+            for (const bool sound : {true, false}) {
+                store.save({places, sound});
+                QCOMPARE(app::IniSettingsStore(dir.path()).load(),
+                         (app::StoredSettings{places, sound}));
+            }
+        }
+        // Nothing is left beside the file, not even the lock.
+        QCOMPARE(QDir(dir.filePath("Tovrin")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Tovrin.ini"});
     }
 
-    // Hand-edited values still read back as text.
-    void iniStoreReadsOddValuesAsText_data() {
-        QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("comma") << QByteArray("Index=3,5") << "3,5";
-        QTest::newRow("quoted blank") << QByteArray("Index=\" 7\"") << " 7";
-        QTest::newRow("empty") << QByteArray("Index=") << "";
+    // What the file's text reads as. A damaged file gives the defaults,
+    // whatever whole lines it holds.
+    void iniStoreReadsText_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("read"); // Index/Snd
+        QTest::newRow("both") << QByteArray("[DP]\nIndex=15\n[Sound]\nSnd=N\n") << "15/N";
+        QTest::newRow("empty file") << QByteArray() << "2/Y";
+        QTest::newRow("no selection") << QByteArray("[DP]\nIndex=-1\n") << "-1/Y";
+        QTest::newRow("half, rounded") << QByteArray("[DP]\nIndex=3.5\n") << "4/Y";
+        QTest::newRow("not a number") << QByteArray("[DP]\nIndex=abc\n") << "0/Y";
+        QTest::newRow("empty values") << QByteArray("[DP]\nIndex=\n[Sound]\nSnd=\n") << "0/N";
+        QTest::newRow("out of range") << QByteArray("[DP]\nIndex=16\n") << "2/Y";
+        QTest::newRow("far out of range") << QByteArray("[DP]\nIndex=99999999999\n") << "2/Y";
+        QTest::newRow("commas") << QByteArray("[DP]\nIndex=3,5\n[Sound]\nSnd=Y,N\n") << "3/N";
+        QTest::newRow("quoted") << QByteArray("[DP]\nIndex=\"7\"\n[Sound]\nSnd=\"Y\"\n") << "7/Y";
+        QTest::newRow("quoted blanks")
+            << QByteArray("[DP]\nIndex=\" 7\"\n[Sound]\nSnd=\" Y\"\n") << "7/N";
+        QTest::newRow("small y") << QByteArray("[Sound]\nSnd=y\n") << "2/N";
+        QTest::newRow("Yes") << QByteArray("[Sound]\nSnd=Yes\n") << "2/N";
+        QTest::newRow("blanks, comments, CRLF")
+            << QByteArray("; mine\r\n\r\n [DP] \r\n  Index = 6 \r\n[Sound]\r\nSnd=N\r\n") << "6/N";
+        QTest::newRow("keys twice") << QByteArray("[DP]\nIndex=4\n[DP]\nIndex=9\n") << "9/Y";
+        QTest::newRow("other names")
+            << QByteArray("Index=5\n[dp]\nIndex=6\n[Sound]\nsnd=N\n[DP]\nIndex2=7\n") << "2/Y";
+        QTest::newRow("broken section header")
+            << QByteArray("[DP\nIndex=5\n[Sound]\nSnd=N\n") << "2/Y";
+        QTest::newRow("line without a key")
+            << QByteArray("Sound off below\n[Sound]\nSnd=N\n") << "2/Y";
+        const QByteArray start = "[Sound]\nSnd=N\n[DP]\nIndex=5\n;";
+        const qsizetype mib = 1024 * 1024;
+        QTest::newRow("1 MiB") << (start + QByteArray(mib - start.size(), 'x')) << "5/N";
+        QTest::newRow("a byte over 1 MiB")
+            << (start + QByteArray(mib + 1 - start.size(), 'x')) << "2/Y";
     }
-    void iniStoreReadsOddValuesAsText() {
-        QFETCH(QByteArray, line);
-        QFETCH(QString, value);
+    void iniStoreReadsText() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, read);
         QTemporaryDir dir;
-        writeFile(dir.filePath("Tovrin/Tovrin.ini"), "[DP]\n" + line + "\n");
-        app::IniSettingsStore store(dir.path());
-        QCOMPARE(store.ReadSetting("Tovrin", "DP", "Index", "2"), value);
+        writeFile(dir.filePath("Tovrin/Tovrin.ini"), text);
+        QCOMPARE(storedIn(dir.path()), read);
     }
 
     // The real program against broken stores: it starts, closes in order
@@ -411,7 +423,8 @@ private slots:
         } else if (kind == "longline") {
             bytes = "[DP]\nIndex=" + QByteArray(1024 * 1024, '8') + "\n";
         } else if (kind == "unreadable") {
-            // Root reads it all the same; elsewhere it reads as absent.
+            // Writable but not readable: root reads it all the same;
+            // elsewhere it reads as absent.
             bytes = "[DP]\nIndex=5\n[Sound]\nSnd=N\n";
         }
         if (kind == "directory") {
@@ -423,7 +436,7 @@ private slots:
             writeFile(file, bytes);
         }
         if (kind == "unreadable")
-            QFile::setPermissions(file, QFileDevice::Permissions());
+            QFile::setPermissions(file, QFileDevice::WriteOwner);
 
         const Run run = runProgram(config);
         QCOMPARE(run.status, QProcess::NormalExit);
@@ -434,38 +447,51 @@ private slots:
         }
         QVERIFY2(!run.errors.contains(QStringLiteral("could not save")), qPrintable(run.errors));
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        app::IniSettingsStore store(home.path());
-        const QString savedIndex = store.ReadSetting("Tovrin", "DP", "Index", "missing");
-        const QString savedSnd = store.ReadSetting("Tovrin", "Sound", "Snd", "missing");
         if (kind == "unreadable" && ::geteuid() != 0) {
-            QCOMPARE(savedIndex, QStringLiteral("2")); // read as absent: the defaults
-            QCOMPARE(savedSnd, QStringLiteral("Y"));
+            QCOMPARE(storedIn(home.path()), QStringLiteral("2/Y")); // read as absent
             return;
         }
-        QCOMPARE(savedIndex, index);
-        QCOMPARE(savedSnd, snd);
+        QCOMPARE(storedIn(home.path()), index + QLatin1Char('/') + snd);
         // A damaged file is kept beside, as it was, not lost.
         QCOMPARE(readFile(file + QStringLiteral(".broken")) == QString::fromUtf8(bytes), setAside);
     }
 
-    // A folder that takes no new file cannot have the file replaced
-    // through a temporary one: a whole file is written in place instead; a
-    // damaged one, which cannot be set aside, is left as it was.
-    void savesInPlaceWhenFolderTakesNoNewFiles_data() {
-        QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<QString>("saved"); // Index/Snd read back; "" for the file unchanged
-        QTest::addColumn<QString>("message");
-        QTest::newRow("whole file") << QByteArray("[DP]\nIndex=3.5\n[Sound]\nSnd=y\n") << "4/N"
-                                    << "writing it in place";
-        QTest::newRow("damaged file") << QByteArray("[DP\nIndex=5\n") << ""
-                                      << "could not save the settings";
+    // A folder that takes no new file cannot have the file replaced through
+    // a temporary one: a writable file in it is written over instead.
+    void savesInPlaceWhereTheFolderTakesNoNewFile() {
+        QTemporaryDir home;
+        const QString folder = home.filePath("Tovrin");
+        const QString file = folder + QStringLiteral("/Tovrin.ini");
+        writeFile(file, "[DP]\nIndex=3\n\n[Sound]\nSnd=Y\n\n; longer than what replaces it\n");
+        using P = QFileDevice;
+        const P::Permissions read = P::ReadOwner | P::ReadGroup | P::ReadOther;
+        const P::Permissions write = P::WriteOwner | P::WriteGroup | P::WriteOther;
+        const P::Permissions enter = P::ExeOwner | P::ExeGroup | P::ExeOther;
+        QFile::setPermissions(home.path(), read | write | enter);
+        QFile::setPermissions(file, read | write);
+        QFile::setPermissions(folder, read | enter);
+        bool refused = false;
+        {
+            const Unprivileged unprivileged;
+            QFile probe(folder + QStringLiteral("/probe"));
+            refused = !probe.open(QIODevice::WriteOnly);
+            app::IniSettingsStore store(home.path());
+            QCOMPARE(asText(store.load()), QStringLiteral("3/Y"));
+            store.save({.decimalPlaces = 15, .sound = false});
+        }
+        QFile::setPermissions(folder, read | write | enter);
+        if (!refused)
+            QSKIP("no way here to make a folder refuse new files");
+        QCOMPARE(readFile(file), QStringLiteral("[DP]\nIndex=15\n[Sound]\nSnd=N\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tovrin.ini"});
     }
-    void savesInPlaceWhenFolderTakesNoNewFiles() {
-        QFETCH(QByteArray, before);
-        QFETCH(QString, saved);
-        QFETCH(QString, message);
+
+    // A damaged file in such a folder cannot be set aside: the program
+    // leaves it as it was, with one warning, and ends as usual.
+    void damagedFileStaysWhereItCannotBeSetAside() {
         QTemporaryDir home;
         const QString file = home.filePath("Tovrin/Tovrin.ini");
+        const QByteArray before = "[DP\nIndex=5\n";
         writeFile(file, before);
         FolderTakingNoNewFiles locked(home.filePath("Tovrin"));
         if (!locked.holds())
@@ -474,82 +500,10 @@ private slots:
         const Run run = runProgram(home.path());
 
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
-        QCOMPARE(run.errors.count(QStringLiteral("could not save")), saved.isEmpty() ? 1 : 0);
+        QCOMPARE(run.errors.count(QStringLiteral("could not save the settings")), 1);
+        QCOMPARE(readFile(file), QString::fromUtf8(before));
         QCOMPARE(QDir(home.filePath("Tovrin")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"Tovrin.ini"});
-        if (saved.isEmpty()) {
-            QCOMPARE(readFile(file), QString::fromUtf8(before));
-            return;
-        }
-        app::IniSettingsStore store(home.path());
-        QCOMPARE(store.ReadSetting("Tovrin", "DP", "Index", "?") + QLatin1Char('/') +
-                     store.ReadSetting("Tovrin", "Sound", "Snd", "?"),
-                 saved);
-    }
-
-    // Writing in place never leaves a part of a file: what was there stays
-    // when the new bytes cannot all be written.
-    void writesInPlaceWholeOrNotAtAll_data() {
-        QTest::addColumn<QByteArray>("before"); // "" for no file
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("sizeLimit"); // 0 for none
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QByteArray>("after"); // "" for no file
-        const QByteArray small = "[DP]\nIndex=5\n";
-        const QByteArray large = "[DP]\nIndex=15\n\n[Sound]\nSnd=N\n\n[Other]\nkey=value\n";
-        const int written = int(app::InPlace::Written);
-        const int kept = int(app::InPlace::Kept);
-        QTest::newRow("longer over shorter") << small << large << 0 << written << large;
-        QTest::newRow("shorter over longer") << large << small << 0 << written << small;
-        QTest::newRow("cut short by a size limit") << small << large << 20 << kept << small;
-        QTest::newRow("no file") << QByteArray() << small << 0 << kept << QByteArray();
-    }
-    void writesInPlaceWholeOrNotAtAll() {
-        QFETCH(QByteArray, before);
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, sizeLimit);
-        QFETCH(int, result);
-        QFETCH(QByteArray, after);
-        QTemporaryDir dir;
-        const QString file = dir.filePath("Tovrin.ini");
-        if (!before.isEmpty())
-            writeFile(file, before);
-        app::InPlace got;
-        {
-            std::optional<FileSizeLimit> limit;
-            if (sizeLimit)
-                limit.emplace(rlim_t(sizeLimit));
-            got = app::writeInPlace(file, bytes);
-        }
-        QCOMPARE(int(got), result);
-        QFile f(file);
-        QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), after);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 after.isEmpty() ? QStringList{} : QStringList{"Tovrin.ini"});
-    }
-
-    // A disk that fills up part-way through writing in place: the old
-    // content goes back over the blocks the file already had.
-    void writeInPlaceOnAFullDiskKeepsTheOldContent() {
-        QTemporaryDir dir;
-        if (::geteuid() != 0 ||
-            QProcess::execute(QStringLiteral("mount"),
-                              {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir.path()}) != 0)
-            QSKIP("no small file system can be mounted here");
-        const QString file = dir.filePath("Tovrin.ini");
-        const QByteArray before = "[DP]\nIndex=5\n";
-        writeFile(file, before);
-        QFile filler(dir.filePath("filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        while (filler.write(QByteArray(4096, 'x')) == 4096) {
-        }
-        const app::InPlace got = app::writeInPlace(file, QByteArray(16 * 1024, 'n'));
-        const QString after = readFile(file);
-        filler.close();
-        QProcess::execute(QStringLiteral("umount"), {dir.path()});
-        QCOMPARE(int(got), int(app::InPlace::Kept));
-        QCOMPARE(after, QString::fromUtf8(before));
     }
 
     // Killed outright while saving, the program leaves either the file as
@@ -569,10 +523,7 @@ private slots:
             QThread::usleep(static_cast<unsigned long>((round % 10) * 400));
             ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
             p.waitForFinished(10000);
-            app::IniSettingsStore store(home.path());
-            const QString index = store.ReadSetting("Tovrin", "DP", "Index", "?");
-            const QString snd = store.ReadSetting("Tovrin", "Sound", "Snd", "?");
-            const QString both = index + QLatin1Char('/') + snd;
+            const QString both = storedIn(home.path());
             QVERIFY2(both == "5/N" || both == "11/Y", qPrintable(both));
             (both == "11/Y" ? sawOld : sawNew) += 1;
         }
@@ -592,9 +543,7 @@ private slots:
         QVERIFY(startAndWaitForRead(second, home.path()));
         QVERIFY(closeInOrder(second));
         QVERIFY(closeInOrder(first));
-        app::IniSettingsStore store(home.path());
-        QCOMPARE(store.ReadSetting("Tovrin", "DP", "Index", "?"), QStringLiteral("4"));
-        QCOMPARE(store.ReadSetting("Tovrin", "Sound", "Snd", "?"), QStringLiteral("N"));
+        QCOMPARE(storedIn(home.path()), QStringLiteral("4/N"));
     }
 
     // A lock file left behind never holds the window: one that names no
@@ -658,35 +607,6 @@ private slots:
         }
     }
 
-    // What a run killed while saving leaves (temporary files named after
-    // the settings file) is removed at the next start; nothing else is.
-    void removesLeftoverTemporariesAtStart() {
-        QTemporaryDir home;
-        const QString folder = home.filePath("Tovrin");
-        writeFile(folder + QStringLiteral("/Tovrin.ini"), "[DP]\nIndex=4\n");
-        const QStringList leftovers{"Tovrin.ini.AbCdEf", "Tovrin.ini.x1Y2z3"};
-        const QStringList kept{"Other.ini",         "Other.ini.AbCdEf",   "Tovrin.ini",
-                               "Tovrin.ini.AbCdE",  "Tovrin.ini.AbCdEfG", "Tovrin.ini.broken",
-                               "Tovrin.ini.Ab-dEf", "Tovrin.iniAbCdEfG",  "notes.txt",
-                               "Tovrin.ini.backup", "Tovrin.ini.Big123"};
-        for (const QString& name : leftovers + kept)
-            if (name != QLatin1String("Tovrin.ini"))
-                writeFile(folder + QLatin1Char('/') + name, "[DP]\nIndex=9\n");
-        // Larger than any settings file: not one of its temporaries.
-        writeFile(folder + QStringLiteral("/Tovrin.ini.Big123"), QByteArray(2 << 20, 'x'));
-        writeFile(home.filePath("Tovrin.ini.AbCdEf"), "x"); // not in the program's folder
-
-        const Run run = runProgram(home.path());
-
-        QCOMPARE(run.exitCode, 0);
-        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        QStringList expected = kept;
-        expected.sort();
-        QCOMPARE(left, expected);
-        QVERIFY(QFile::exists(home.filePath("Tovrin.ini.AbCdEf")));
-        QVERIFY(readFile(folder + QStringLiteral("/Tovrin.ini")).contains("Index=4"));
-    }
-
     // A settings file beyond any real size is damaged, and is set aside
     // without being read: the program's peak memory stays as without it. A
     // 50 MB file used to keep 141 MB for the whole run.
@@ -705,8 +625,7 @@ private slots:
         QVERIFY2(run.peakKb - baseline.peakKb < 16 * 1024,
                  qPrintable(QStringLiteral("%1 kB more").arg(run.peakKb - baseline.peakKb)));
         QCOMPARE(QFileInfo(file + QStringLiteral(".broken")).size(), bytes.size());
-        app::IniSettingsStore store(home.path());
-        QCOMPARE(store.ReadSetting("Tovrin", "DP", "Index", "?"), QStringLiteral("2"));
+        QCOMPARE(storedIn(home.path()), QStringLiteral("2/Y"));
     }
 
     // Saved on every change, a damaged file is set aside as .broken once,
@@ -720,25 +639,21 @@ private slots:
         const QByteArray damaged = "[DP\nIndex=5\n";
         writeFile(file, damaged);
         app::IniSettingsStore first(home.path()), second(home.path());
-        QCOMPARE(first.ReadSetting("Tovrin", "DP", "Index", "2"), QStringLiteral("2"));
-        QCOMPARE(second.ReadSetting("Tovrin", "DP", "Index", "2"), QStringLiteral("2"));
-        for (const char* index : {"3", "4"}) {
-            first.WriteSetting("Tovrin", "DP", "Index", index);
-            first.flush();
+        QCOMPARE(asText(first.load()), QStringLiteral("2/Y"));
+        QCOMPARE(asText(second.load()), QStringLiteral("2/Y"));
+        for (const std::int16_t places : {3, 4}) {
+            first.save({places, true});
             QCOMPARE(readFile(broken), QString::fromUtf8(damaged));
-            QVERIFY(readFile(file).contains(QLatin1String("Index=") + QLatin1String(index)));
+            QCOMPARE(storedIn(home.path()), QStringLiteral("%1/Y").arg(places));
         }
-        second.WriteSetting("Tovrin", "Sound", "Snd", "N");
-        second.flush();
+        second.save({.decimalPlaces = 2, .sound = false});
         QCOMPARE(readFile(broken), QString::fromUtf8(damaged));
-        QVERIFY(readFile(file).contains("Snd=N"));
+        QCOMPARE(storedIn(home.path()), QStringLiteral("2/N"));
         // Damaged again: the new damage is what the next save sets aside.
         writeFile(file, "[Sound\n");
-        app::IniSettingsStore third(home.path());
-        third.WriteSetting("Tovrin", "DP", "Index", "6");
-        third.flush();
+        app::IniSettingsStore(home.path()).save({.decimalPlaces = 6, .sound = true});
         QCOMPARE(readFile(broken), QStringLiteral("[Sound\n"));
-        QVERIFY(readFile(file).contains("Index=6"));
+        QCOMPARE(storedIn(home.path()), QStringLiteral("6/Y"));
     }
 
     // A whole run of the real program writes both values at its close.

@@ -103,7 +103,7 @@ private slots:
                 QApplication::processEvents(); // paint as a user would see it
                 h.media.log.clear();
                 h.messages.shown.clear();
-                h.settings.calls.clear(); // each change of the list is saved
+                h.settings.saves.clear(); // each change of the list is saved
             }
             if (n == 1000)
                 rssStart = test::rssKb();

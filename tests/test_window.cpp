@@ -462,7 +462,7 @@ private slots:
     void closingSavesAndEnds() {
         test::Harness h;
         QVERIFY(h.window->close());
-        QCOMPARE(h.settings.calls.mid(2), (QStringList{"write DP/Index=2", "write Sound/Snd=Y"}));
+        QCOMPARE(h.settings.saves, QList<app::StoredSettings>{app::StoredSettings{}});
     }
 };
 

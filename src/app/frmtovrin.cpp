@@ -202,7 +202,7 @@ void frmTovrin::Form_Load() {
     markers_->FillList();
     // 4. The stored number of decimal places; a change of selection places
     // the markers through the list's own event.
-    const StoredSettings stored = StoredSettings::load(services_.settings);
+    const StoredSettings stored = services_.settings.load();
     markers_->cmbDP().setCurrentIndex(stored.decimalPlaces);
     // 5. The stored sound setting.
     chkSound_->setChecked(stored.sound);
@@ -228,7 +228,7 @@ void frmTovrin::saveSettings() {
     if (now == saved_)
         return;
     saved_ = now;
-    now.save(services_.settings);
+    services_.settings.save(now);
 }
 
 void frmTovrin::cmdReset_Click() {
@@ -244,7 +244,7 @@ void frmTovrin::Form_Unload() {
     unloaded_ = true;
     // Both values are written at every close, changed or not.
     saved_ = currentSettings();
-    saved_.save(services_.settings);
+    services_.settings.save(saved_);
 }
 
 void frmTovrin::closeEvent(QCloseEvent* event) {

@@ -15,26 +15,12 @@
 
 namespace tovrin::test {
 
-QString MemorySettings::ReadSetting(const QString& application, const QString& section,
-                                    const QString& key, const QString& fallback) {
-    calls << QStringLiteral("read %1/%2").arg(section, key);
-    return values.value(application + QLatin1Char('/') + section + QLatin1Char('/') + key,
-                        fallback);
-}
-
-void MemorySettings::WriteSetting(const QString& application, const QString& section,
-                                  const QString& key, const QString& value) {
-    calls << QStringLiteral("write %1/%2=%3").arg(section, key, value);
-    values[application + QLatin1Char('/') + section + QLatin1Char('/') + key] = value;
-}
-
 void RecordingMessages::exclaim(QWidget*, const QString& text, const QString& title) {
     shown.append({text, title});
 }
 
-Harness::Harness(const QMap<QString, QString>& stored, bool show, sound::ClickPlayer* realPlayer) {
-    for (auto it = stored.begin(); it != stored.end(); ++it)
-        settings.values[QStringLiteral("Tovrin/") + it.key()] = it.value();
+Harness::Harness(const app::StoredSettings& stored, bool show, sound::ClickPlayer* realPlayer) {
+    settings.stored = stored;
     window = app::buildWindow(app::Services{settings, messages, realPlayer ? *realPlayer : media,
                                             [this] { return folder; }});
     if (show) {

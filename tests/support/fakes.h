@@ -8,23 +8,27 @@
 #include "frame/rodrules.h"
 #include "sound/clicksound.h"
 
-#include <QMap>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 namespace tovrin::test {
 
-// A settings store in memory that records every call.
+// Settings in memory that record every load and save.
 class MemorySettings final : public app::SettingsStore {
 public:
-    QMap<QString, QString> values; // "application/section/key" -> value
-    QStringList calls;             // "read DP/Index", "write Sound/Snd=Y"
+    app::StoredSettings stored; // what a load gives, and what was saved last
+    int loads = 0;
+    QList<app::StoredSettings> saves; // in order
 
-    QString ReadSetting(const QString& application, const QString& section, const QString& key,
-                        const QString& fallback) override;
-    void WriteSetting(const QString& application, const QString& section, const QString& key,
-                      const QString& value) override;
+    app::StoredSettings load() override {
+        ++loads;
+        return stored;
+    }
+    void save(const app::StoredSettings& settings) override {
+        saves << settings;
+        stored = settings;
+    }
 };
 
 // A message box that records what it was asked to show and returns at once.
@@ -53,9 +57,9 @@ struct Harness {
     QString folder = QStringLiteral("/opt/tovrin");
     std::unique_ptr<app::frmTovrin> window;
 
-    // Settings to store before the window starts, "section/key" -> value.
-    // A real player may stand in for the recording one.
-    explicit Harness(const QMap<QString, QString>& stored = {}, bool show = true,
+    // The settings stored before the window starts. A real player may stand
+    // in for the recording one.
+    explicit Harness(const app::StoredSettings& stored = {}, bool show = true,
                      sound::ClickPlayer* realPlayer = nullptr);
     ~Harness();
 
