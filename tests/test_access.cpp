@@ -1,8 +1,8 @@
 // What a screen reader is given: the window's accessible tree, a frame of
-// named controls; the counting frame holding every bead as a pressable
-// button that tells its rod, place and row, whether it counts and what its
-// rod reads; the keyboard cursor's bead as the focus; and nothing that is
-// not seen.
+// named controls; the counting frame holding its rods, each named with its
+// place and digit and holding its five beads as checkable items, checked
+// while they count; the keyboard cursor's bead as the focus; and nothing
+// that is not seen.
 
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
@@ -21,6 +21,8 @@
 
 using namespace tovrin;
 using frame::Row;
+
+Q_DECLARE_METATYPE(frame::Row)
 
 namespace {
 
@@ -41,95 +43,109 @@ QList<QAccessibleInterface*> tree(const test::Harness& h) {
     return all;
 }
 
-// Rod `rod` (counted from 1) and row: "Rod 8, hundred thousands, five-bead".
-QAccessibleInterface* bead(const QList<QAccessibleInterface*>& all, int rod, const QString& row) {
-    const QString start = QStringLiteral("Rod %1, ").arg(rod);
-    for (QAccessibleInterface* a : all) {
-        const QString name = a->text(QAccessible::Name);
-        if (a->role() == QAccessible::Button && name.startsWith(start) &&
-            name.endsWith(QStringLiteral(", ") + row))
-            return a;
-    }
-    return nullptr;
-}
-
 QAccessibleInterface* of(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
-// The rows in the order the descriptions are listed in the tables below.
-constexpr std::array<const char*, 5> kSpokenRows = {
-    "five-bead", "first one-bead", "second one-bead", "third one-bead", "fourth one-bead"};
+// The beads' names from the top down, and the rows they stand for.
+const QStringList kBeadNames = {"upper", "first", "second", "third", "fourth"};
+
+// Rod `rod` (0 the leftmost) of the frame, and its bead of `row`.
+QAccessibleInterface* rodOf(const test::Harness& h, int rod) {
+    return of(&h.frame().view())->child(rod);
+}
+QAccessibleInterface* beadOf(const test::Harness& h, int rod, Row row) {
+    return rodOf(h, rod)->child(frame::topDownLevel(row));
+}
+
+// Whether each bead of a rod is checked, from the top down: "10000" for 5.
+QString checks(const test::Harness& h, int rod) {
+    QString out;
+    for (int i = 0; i < frame::kRowCount; ++i)
+        out += rodOf(h, rod)->child(i)->state().checked ? QLatin1Char('1') : QLatin1Char('0');
+    return out;
+}
 
 } // namespace
 
 class AccessTest : public QObject {
     Q_OBJECT
 private slots:
-    void windowIsAFrameOfBeadsAndDigitBoxes() {
+    void windowIsAFrameOfRodsOfBeads() {
         test::Harness h;
         QAccessibleInterface* window = of(h.window.get());
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tovrin"));
-        QSet<QString> beads;
         int digitBoxes = 0;
-        for (QAccessibleInterface* a : tree(h)) {
-            if (a->role() == QAccessible::Button && a->text(QAccessible::Name).startsWith("Rod ")) {
-                beads.insert(a->text(QAccessible::Name));
-                QCOMPARE(a->actionInterface()->actionNames(),
-                         QStringList{QAccessibleActionInterface::pressAction()});
-                QCOMPARE(a->text(QAccessible::Description), QStringLiteral("at rest, rod reads 0"));
-            }
+        for (QAccessibleInterface* a : tree(h))
             if (a->role() == QAccessible::StaticText &&
                 QRegularExpression(QStringLiteral("^Rod \\d+ reads 0$"))
                     .match(a->text(QAccessible::Name))
                     .hasMatch())
                 ++digitBoxes;
-        }
-        QCOMPARE(beads.size(), 75);
-        QVERIFY(beads.contains("Rod 8, hundred thousands, five-bead"));
-        QVERIFY(beads.contains("Rod 15, hundredths, fourth one-bead"));
         QCOMPARE(digitBoxes, frame::kRodCount);
+
         QAccessibleInterface* frame = of(&h.frame().view());
+        QVERIFY(tree(h).contains(frame));
         QCOMPARE(frame->role(), QAccessible::Grouping);
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame, reads 0.00"));
+        QCOMPARE(frame->text(QAccessible::Description), QStringLiteral("R reads the number"));
+        QCOMPARE(frame->childCount(), frame::kRodCount);
+        for (int r = 0; r < frame->childCount(); ++r) {
+            QAccessibleInterface* rod = frame->child(r);
+            QCOMPARE(rod->role(), QAccessible::List);
+            QCOMPARE(frame->indexOfChild(rod), r);
+            QCOMPARE(rod->parent(), frame);
+            QCOMPARE(rod->childCount(), frame::kRowCount);
+            for (int b = 0; b < rod->childCount(); ++b) {
+                QAccessibleInterface* bead = rod->child(b);
+                QCOMPARE(bead->role(), QAccessible::ListItem);
+                QCOMPARE(bead->text(QAccessible::Name), kBeadNames[b]);
+                QVERIFY(bead->state().checkable);
+                QVERIFY(!bead->state().checked);
+                QCOMPARE(bead->actionInterface()->actionNames(),
+                         QStringList{QAccessibleActionInterface::pressAction()});
+                QCOMPARE(rod->indexOfChild(bead), b);
+                QCOMPARE(bead->parent(), rod);
+            }
+        }
+        QCOMPARE(frame->child(12)->text(QAccessible::Name), QStringLiteral("ones 0"));
         h.window->markers().cmbDP().setCurrentIndex(1);
         h.setRods(QStringLiteral("000000000012345"));
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame, reads 1,234.5"));
-        QCOMPARE(frame->childCount(), 75);
-        for (int i = 0; i < frame->childCount(); ++i) {
-            QCOMPARE(frame->indexOfChild(frame->child(i)), i);
-            QCOMPARE(frame->child(i)->parent(), frame);
-        }
+        QCOMPARE(frame->child(12)->text(QAccessible::Name), QStringLiteral("tens 3"));
     }
 
-    // Each bead names its rod's place, which follows the decimal places.
-    void beadsNameTheirPlace_data() {
+    // Each rod names its place, which follows the decimal places, and its
+    // digit; no name holds a hyphen, which a screen reader reads out.
+    void rodsNameTheirPlaceAndDigit_data() {
         QTest::addColumn<int>("places");
-        QTest::addColumn<int>("rod"); // from 1
-        QTest::addColumn<QString>("place");
-        QTest::newRow("none, rod 15") << 0 << 15 << "ones";
-        QTest::newRow("none, rod 1") << -1 << 1 << "hundred trillions";
-        QTest::newRow("two, rod 13") << 2 << 13 << "ones";
-        QTest::newRow("two, rod 14") << 2 << 14 << "tenths";
-        QTest::newRow("two, rod 9") << 2 << 9 << "ten thousands";
-        QTest::newRow("fifteen, rod 1") << 15 << 1 << "tenths";
-        QTest::newRow("fifteen, rod 15") << 15 << 15 << "quadrillionths";
+        QTest::addColumn<int>("rod"); // 0 the leftmost
+        QTest::addColumn<QString>("name");
+        QTest::newRow("none, rod 14") << 0 << 14 << "ones 5";
+        QTest::newRow("none, rod 0") << -1 << 0 << "hundred trillions 1";
+        QTest::newRow("two, rod 12") << 2 << 12 << "ones 3";
+        QTest::newRow("two, rod 13") << 2 << 13 << "tenths 4";
+        QTest::newRow("two, rod 8") << 2 << 8 << "ten thousands 9";
+        QTest::newRow("six, rod 12") << 6 << 12 << "ten thousandths 3";
+        QTest::newRow("fifteen, rod 0") << 15 << 0 << "tenths 1";
+        QTest::newRow("fifteen, rod 14") << 15 << 14 << "quadrillionths 5";
     }
-    void beadsNameTheirPlace() {
+    void rodsNameTheirPlaceAndDigit() {
         QFETCH(int, places);
         QFETCH(int, rod);
-        QFETCH(QString, place);
+        QFETCH(QString, name);
         test::Harness h;
         h.window->markers().cmbDP().setCurrentIndex(places);
-        QAccessibleInterface* a = bead(tree(h), rod, QStringLiteral("five-bead"));
-        QVERIFY(a);
-        QCOMPARE(a->text(QAccessible::Name),
-                 QStringLiteral("Rod %1, %2, five-bead").arg(rod).arg(place));
+        h.setRods(QStringLiteral("123456789012345"));
+        QCOMPARE(rodOf(h, rod)->text(QAccessible::Name), name);
+        for (int r = 0; r < frame::kRodCount; ++r)
+            QVERIFY(!rodOf(h, r)->text(QAccessible::Name).contains(QLatin1Char('-')));
     }
 
     // The keyboard cursor's bead is the frame's focus while the frame has
-    // the keyboard focus; a bead tells where it is drawn.
+    // the keyboard focus; a bead tells where it is drawn, a rod where its
+    // beads are.
     void cursorBeadHasTheFocus() {
         test::Harness h;
         frame::FrameView& view = h.frame().view();
@@ -138,18 +154,19 @@ private slots:
         QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), &view);
         QAccessibleInterface* focused = frame->focusChild();
-        QVERIFY(focused);
-        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Rod 15, hundredths, five-bead"));
+        QCOMPARE(focused, beadOf(h, 14, Row::img5));
         QVERIFY(focused->state().focused);
         QTest::keyClick(&view, Qt::Key_Left);
         QTest::keyClick(&view, Qt::Key_Down);
         focused = frame->focusChild();
-        QCOMPARE(focused->text(QAccessible::Name),
-                 QStringLiteral("Rod 14, tenths, first one-bead"));
+        QCOMPARE(focused, beadOf(h, 13, Row::img1));
+        QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("first"));
+        QCOMPARE(focused->parent()->text(QAccessible::Name), QStringLiteral("tenths 0"));
         const QRect drawn = view.beadRect({Row::img1, 13});
         QCOMPARE(focused->rect(), QRect(view.mapToGlobal(drawn.topLeft()), drawn.size()));
         const QPoint centre = focused->rect().center();
-        QCOMPARE(frame->childAt(centre.x(), centre.y()), focused);
+        QCOMPARE(frame->childAt(centre.x(), centre.y()), rodOf(h, 13));
+        QVERIFY(rodOf(h, 13)->rect().contains(focused->rect()));
         QTest::keyClick(&view, Qt::Key_Tab);
         QVERIFY(!frame->focusChild());
         QVERIFY(!focused->state().focused);
@@ -175,8 +192,8 @@ private slots:
                                        << " Decimal ";
         QTest::newRow("trillions") << "lblTl" << QAccessible::StaticText << "Trillions separator"
                                    << " Trillion ";
-        // The closed list is read as a spin box named by its label.
-        QTest::newRow("decimal places") << "cmbDP" << QAccessible::SpinBox << "Dec Places"
+        // The closed list is read as a spin box, named in full.
+        QTest::newRow("decimal places") << "cmbDP" << QAccessible::SpinBox << "Decimal places"
                                         << "";
     }
     void controlsSayWhatTheyAre() {
@@ -194,11 +211,11 @@ private slots:
         QVERIFY(tree(h).contains(a));
     }
 
-    void decimalPlacesListIsLabelledDecPlaces() {
+    // The list's caption, "Dec Places", is no label of it to a screen
+    // reader, which would read "Dec" as a word: it is named in full.
+    void decimalPlacesListIsASpinBoxNamedInFull() {
         test::Harness h;
-        const auto labels = of(&h.window->markers().cmbDP())->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Dec Places"));
+        QVERIFY(of(&h.window->markers().cmbDP())->relations(QAccessible::Label).isEmpty());
         h.window->markers().cmbDP().setCurrentIndex(5);
         QAccessibleInterface* list = of(&h.window->markers().cmbDP());
         QCOMPARE(list->text(QAccessible::Value), QStringLiteral("5"));
@@ -252,65 +269,51 @@ private slots:
     }
 
     // Pressing through the accessible action is a click: the beads move, the
-    // digit box follows, the click sounds, and every bead of the rod tells
-    // what the rod now reads.
-    void pressTellsWhatTheRodReads_data() {
-        QTest::addColumn<QStringList>("presses");
+    // digit box follows, the click sounds, and the rod's beads are checked
+    // while they count.
+    void pressChecksTheBeadsThatCount_data() {
+        QTest::addColumn<QList<Row>>("presses");
         QTest::addColumn<QString>("digit");
-        // Rod 8's beads: five-bead, then first to fourth one-bead.
-        QTest::addColumn<QStringList>("states");
-        const QString rest = QStringLiteral("at rest");
-        const QString counts = QStringLiteral("counting");
-        QTest::newRow("five-bead")
-            << QStringList{"five-bead"} << "5" << QStringList{counts, rest, rest, rest, rest};
-        QTest::newRow("third one-bead") << QStringList{"third one-bead"} << "3"
-                                        << QStringList{rest, counts, counts, counts, rest};
-        QTest::newRow("third, then first") << QStringList{"third one-bead", "first one-bead"} << "0"
-                                           << QStringList{rest, rest, rest, rest, rest};
-        QTest::newRow("five and fourth") << QStringList{"five-bead", "fourth one-bead"} << "9"
-                                         << QStringList{counts, counts, counts, counts, counts};
+        QTest::addColumn<QString>("checked"); // from the top down
+        QTest::newRow("upper") << QList<Row>{Row::img5} << "5"
+                               << "10000";
+        QTest::newRow("third") << QList<Row>{Row::img3} << "3"
+                               << "01110";
+        QTest::newRow("third, then first") << QList<Row>{Row::img3, Row::img1} << "0"
+                                           << "00000";
+        QTest::newRow("upper and fourth") << QList<Row>{Row::img5, Row::img4} << "9"
+                                          << "11111";
     }
-    void pressTellsWhatTheRodReads() {
-        QFETCH(QStringList, presses);
+    void pressChecksTheBeadsThatCount() {
+        QFETCH(QList<Row>, presses);
         QFETCH(QString, digit);
-        QFETCH(QStringList, states);
+        QFETCH(QString, checked);
         test::Harness h;
-        const auto all = tree(h);
-        for (const QString& row : presses) {
-            QAccessibleInterface* a = bead(all, 8, row);
-            QVERIFY2(a, qPrintable(row));
-            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        }
+        for (Row row : presses)
+            beadOf(h, 7, row)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
         QCOMPARE(h.frame().lblO(7).text(), digit);
         QCOMPARE(of(&h.frame().lblO(7))->text(QAccessible::Name), "Rod 8 reads " + digit);
         QCOMPARE(h.media.plays(), presses.size());
-        for (std::size_t r = 0; r < kSpokenRows.size(); ++r)
-            QCOMPARE(bead(all, 8, kSpokenRows[r])->text(QAccessible::Description),
-                     states[static_cast<int>(r)] + ", rod reads " + digit);
-        // The rod beside it still reads 0.
-        QCOMPARE(bead(all, 9, "five-bead")->text(QAccessible::Description),
-                 QStringLiteral("at rest, rod reads 0"));
+        QCOMPARE(checks(h, 7), checked);
+        QCOMPARE(rodOf(h, 7)->text(QAccessible::Name), "hundred thousands " + digit);
+        QCOMPARE(checks(h, 8), QStringLiteral("00000")); // the rod beside it
     }
 
-    // A number loaded with Preset and a Clear change what the beads say as
-    // much as a press does.
+    // A number loaded with Preset and a Clear change the beads' states and
+    // the rods' names as much as a press does.
     void presetAndClearChangeWhatBeadsSay() {
         test::Harness h;
-        const auto all = tree(h);
         QTest::keyClicks(&h.window->entry().txtPre(), QStringLiteral("27"));
         QTest::mouseClick(&h.window->entry().cmdPre(), Qt::LeftButton);
-        QCOMPARE(bead(all, 15, "five-bead")->text(QAccessible::Description),
-                 QStringLiteral("counting, rod reads 7"));
-        QCOMPARE(bead(all, 15, "third one-bead")->text(QAccessible::Description),
-                 QStringLiteral("at rest, rod reads 7"));
-        QCOMPARE(bead(all, 14, "second one-bead")->text(QAccessible::Description),
-                 QStringLiteral("counting, rod reads 2"));
+        QCOMPARE(checks(h, 14), QStringLiteral("11100"));
+        QCOMPARE(checks(h, 13), QStringLiteral("01100"));
+        QCOMPARE(rodOf(h, 14)->text(QAccessible::Name), QStringLiteral("ones 7"));
         QCOMPARE(h.window->shownNumber(), QStringLiteral("27"));
         QTest::mouseClick(&h.window->cmdReset(), Qt::LeftButton);
-        QCOMPARE(bead(all, 15, "five-bead")->text(QAccessible::Description),
-                 QStringLiteral("at rest, rod reads 0"));
-        QCOMPARE(bead(all, 14, "second one-bead")->text(QAccessible::Description),
-                 QStringLiteral("at rest, rod reads 0"));
+        QCOMPARE(checks(h, 14), QStringLiteral("00000"));
+        QCOMPARE(checks(h, 13), QStringLiteral("00000"));
+        QCOMPARE(rodOf(h, 14)->text(QAccessible::Name), QStringLiteral("ones 0"));
     }
 };
 

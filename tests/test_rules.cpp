@@ -242,7 +242,7 @@ private slots:
         QTest::newRow("rightmost, fifteen") << 14 << 15 << "quadrillionths";
         QTest::newRow("leftmost, fifteen") << 0 << 15 << "tenths";
         QTest::newRow("thousands") << 11 << 0 << "thousands";
-        QTest::newRow("ten-thousandths") << 14 << 4 << "ten-thousandths";
+        QTest::newRow("ten thousandths") << 14 << 4 << "ten thousandths";
     }
     void namesPlaces() {
         QFETCH(int, rod);

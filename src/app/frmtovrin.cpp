@@ -117,7 +117,9 @@ void frmTovrin::buildControls() {
     QLineEdit& txtPre = entry_->txtPre();
     QPushButton& cmdPre = entry_->cmdPre();
     QComboBox& cmbDP = markers_->cmbDP();
-    Label1_->setBuddy(&cmbDP); // a screen reader reads the list as "Dec Places"
+    // A screen reader says the list's name in full: "Dec" alone it reads as
+    // a word.
+    cmbDP.setAccessibleName(tr("Decimal places"));
     for (QWidget* w : {static_cast<QWidget*>(&txtPre), static_cast<QWidget*>(&cmdPre),
                        static_cast<QWidget*>(cmdReset_), static_cast<QWidget*>(&cmbDP),
                        static_cast<QWidget*>(chkSound_)})
@@ -135,8 +137,18 @@ void frmTovrin::buildControls() {
     });
     frame_->view().setReading([this] { return shownNumber(); });
     connect(&markers_->cmbDP(), &QComboBox::currentIndexChanged, frame_,
-            &frame::CountingFrame::readingChanged);
-    connect(entry_, &entry::PresetEntry::loaded, this, [this] { announce(*this, shownNumber()); });
+            &frame::CountingFrame::placesChanged);
+    // Preset says the number as the frame shows it, and the decimal places
+    // when it changed them.
+    connect(entry_, &entry::PresetEntry::loaded, this, [this](bool placesChanged) {
+        const int places = markers_->cmbDP().currentIndex();
+        if (!placesChanged)
+            announce(*this, shownNumber());
+        else if (places == 1)
+            announce(*this, tr("%1, 1 decimal place").arg(shownNumber()));
+        else
+            announce(*this, tr("%1, %2 decimal places").arg(shownNumber()).arg(places));
+    });
 }
 
 QString frmTovrin::shownNumber() const {
@@ -235,7 +247,7 @@ void frmTovrin::cmdReset_Click() {
     frame_->model().clear();
     entry_->txtPre().setText(QString());
     if (isVisible()) // start-up clears too, silently
-        announce(*this, QStringLiteral("Frame cleared, reads 0"));
+        announce(*this, tr("Frame cleared, reads %1").arg(shownNumber()));
 }
 
 void frmTovrin::Form_Unload() {

@@ -23,11 +23,15 @@ void announce(QWidget& source, const QString& text) {
 namespace {
 
 // Before announcements, a screen reader speaks a notification as it comes
-// into view: a one-pixel child of the window that is shown with the message
-// and hidden again before the next one, so that each shows anew. A screen
-// reader passes over a showing that a newer change of the same notice
-// follows in its queue, so the notice stays shown for a while.
+// into view: a one-pixel child of the window, shown with the message and
+// hidden again a while later. A screen reader takes each showing in turn,
+// some time after it happened, and reads the notice as it is then: a notice
+// shown again or renamed before that is lost or read wrong. So each message
+// takes the notice that has been shown longest ago, out of a few that take
+// turns, and stays as it is for their whole round.
 constexpr const char* kNotice = "tovrinNotice";
+constexpr int kNotices = 8;
+constexpr int kShownMs = 2000;
 
 class Notice final : public QWidget {
 public:
@@ -39,12 +43,12 @@ public:
         setGeometry(0, 0, 1, 1);
         hide();
         hideTimer_.setSingleShot(true);
-        hideTimer_.setInterval(2000);
+        hideTimer_.setInterval(kShownMs);
         connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
     }
 
     void say(const QString& text) {
-        hide(); // the same message again comes into view again
+        hide(); // shown again, it comes into view again
         setAccessibleName(text);
         show();
         hideTimer_.start();
@@ -75,10 +79,17 @@ void announce(QWidget& source, const QString& text) {
         return;
     installAccessibleFactory(noticeFactory);
     QWidget* window = source.window();
-    auto* notice = static_cast<Notice*>(
-        window->findChild<QWidget*>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly));
-    if (notice == nullptr)
+    const QList<QWidget*> notices =
+        window->findChildren<QWidget*>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
+    Notice* notice = nullptr;
+    if (notices.size() < kNotices) {
         notice = new Notice(*window);
+    } else {
+        // The one used longest ago is the first child; raised, it becomes
+        // the last.
+        notice = static_cast<Notice*>(notices.first());
+        notice->raise();
+    }
     notice->say(text);
 }
 

@@ -283,8 +283,9 @@ void PresetEntry::cmdPre_Click() {
     for (const RodDigit& rd : plan.digits)
         frame_.SetRodDigit(rd.rod, rd.digit);
     // Setting the selection moves the markers through the list's own event.
+    const int placesBefore = markers_.cmbDP().currentIndex();
     markers_.select(plan.decimals);
-    emit loaded();
+    emit loaded(markers_.cmbDP().currentIndex() != placesBefore);
 }
 
 } // namespace tovrin::entry

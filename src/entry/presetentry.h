@@ -82,8 +82,8 @@ public:
 
 signals:
     // Preset has loaded a number onto the rods and selected its decimal
-    // places.
-    void loaded();
+    // places, which were others before when `placesChanged`.
+    void loaded(bool placesChanged);
 
 private:
     QString filterText(QStringView text, bool acting, bool keypadDecimalKey);

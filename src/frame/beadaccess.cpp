@@ -6,57 +6,56 @@
 #include "frame/geometry.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace tovrin::frame {
 
 namespace {
 
-// The beads in the order a screen reader lists them: rod by rod from the
-// left, each from the top down.
-int childIndex(Row row, int rod) {
-    return rod * kRowCount + topDownLevel(row);
+// The beads by name, in the order of kTopDown: short, since a screen reader
+// says a name at every move of the cursor.
+constexpr const char* kBeadNames[kRowCount] = {
+    QT_TRANSLATE_NOOP("Frame", "upper"), QT_TRANSLATE_NOOP("Frame", "first"),
+    QT_TRANSLATE_NOOP("Frame", "second"), QT_TRANSLATE_NOOP("Frame", "third"),
+    QT_TRANSLATE_NOOP("Frame", "fourth")};
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Frame", text);
 }
 
-int childIndex(Bead bead) {
-    return childIndex(bead.row, bead.rod);
-}
-
-// "Rod 8, tens, five-bead": rods counted from 1, as a user counts them.
-QString beadName(const FrameView& view, Bead bead) {
-    const QString place = view.placeOf(bead.rod);
-    return QStringLiteral("Rod %1, %2%3")
-        .arg(bead.rod + 1)
-        .arg(place.isEmpty() ? QString() : place + QStringLiteral(", "))
-        .arg(QLatin1String(rowLayout(bead.row).spokenName));
-}
-
-// "counting, rod reads 6" or "at rest, rod reads 0".
-QString beadDescription(const FrameView& view, Bead bead) {
-    const int digit = view.model().digit(bead.rod);
-    const QString state =
-        beadCounts(bead.row, digit) ? QStringLiteral("counting") : QStringLiteral("at rest");
-    return QStringLiteral("%1, rod reads %2").arg(state).arg(digit);
+// "tens 3": the rod's place and its digit.
+QString rodName(const FrameView& view, int rod) {
+    return tr("%1 %2").arg(view.placeOf(rod)).arg(view.model().digit(rod));
 }
 
 class FrameAccessible;
+class RodAccessible;
 
-// One bead, a child of the frame that has no widget of its own.
-class BeadAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+// A part of the frame that has no widget of its own.
+class PartAccessible : public QAccessibleInterface {
 public:
-    BeadAccessible(FrameAccessible& frame, Bead bead) : frame_(frame), bead_(bead) {}
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+};
+
+// One bead: a checkable item, checked while it counts; pressed, it moves as
+// a click moves it.
+class BeadAccessible final : public PartAccessible, public QAccessibleActionInterface {
+public:
+    BeadAccessible(RodAccessible& rod, Bead bead) : rod_(rod), bead_(bead) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? tr(kBeadNames[topDownLevel(bead_.row)]) : QString();
+    }
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
@@ -64,114 +63,190 @@ public:
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
-    // A press from a screen reader while the keyboard is elsewhere is told
-    // too; with the frame focused the cursor's rod tells it.
     void doAction(const QString& action) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    FrameAccessible& frame_;
+    RodAccessible& rod_;
     Bead bead_;
 };
 
-// The frame: its children are the beads.
+// One rod: its place and digit, holding its beads from the top down.
+class RodAccessible final : public PartAccessible {
+public:
+    RodAccessible(FrameAccessible& frame, int rod) : frame_(frame), rod_(rod) {
+        for (Row row : kTopDown)
+            beads_[static_cast<std::size_t>(topDownLevel(row))] =
+                QAccessible::registerAccessibleInterface(new BeadAccessible(*this, {row, rod}));
+    }
+    ~RodAccessible() override {
+        for (QAccessible::Id id : beads_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    FrameView& view() const;
+    int rod() const { return rod_; }
+
+    bool isValid() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= kRowCount)
+            return nullptr;
+        return QAccessible::accessibleInterface(beads_[static_cast<std::size_t>(index)]);
+    }
+    int childCount() const override { return kRowCount; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < kRowCount; ++i)
+            if (this->child(i) == child)
+                return i;
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? rodName(view(), rod_) : QString();
+    }
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::List; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !view().isVisible();
+        return s;
+    }
+
+private:
+    FrameAccessible& frame_;
+    int rod_;
+    std::array<QAccessible::Id, kRowCount> beads_{};
+};
+
+// The frame: its children are the rods.
 class FrameAccessible final : public QAccessibleWidget {
 public:
     explicit FrameAccessible(FrameView* view) : QAccessibleWidget(view, QAccessible::Grouping) {
-        for (int rod = 0; rod < kRodCount; ++rod)
-            for (Row row : kTopDown) {
-                auto* bead = new BeadAccessible(*this, {row, rod});
-                ids_[static_cast<std::size_t>(childIndex(row, rod))] =
-                    QAccessible::registerAccessibleInterface(bead);
-            }
+        for (int rod = 0; rod < kRodCount; ++rod) {
+            rods_[static_cast<std::size_t>(rod)] =
+                QAccessible::registerAccessibleInterface(new RodAccessible(*this, rod));
+            told_[static_cast<std::size_t>(rod)] = view->model().digit(rod);
+        }
     }
     ~FrameAccessible() override {
-        for (QAccessible::Id id : ids_)
+        for (QAccessible::Id id : rods_)
             QAccessible::deleteAccessibleInterface(id);
     }
 
     FrameView& view() const { return *static_cast<FrameView*>(widget()); }
+    RodAccessible* rod(int rod) const { return static_cast<RodAccessible*>(child(rod)); }
+    QAccessibleInterface* bead(Bead bead) const {
+        return rod(bead.rod)->child(topDownLevel(bead.row));
+    }
 
     QString text(QAccessible::Text t) const override {
         // The whole frame's reading comes with its name, which a screen
-        // reader speaks as the keyboard reaches the frame.
+        // reader speaks as the keyboard reaches the frame, and the key that
+        // reads it again with its description.
         if (t == QAccessible::Name)
-            return QStringLiteral("Counting frame, reads %1").arg(view().reading());
+            return tr("Counting frame, reads %1").arg(view().reading());
+        if (t == QAccessible::Description)
+            return tr("R reads the number");
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return static_cast<int>(ids_.size()); }
+    int childCount() const override { return kRodCount; }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount())
+        if (index < 0 || index >= kRodCount)
             return nullptr;
-        return QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(index)]);
+        return QAccessible::accessibleInterface(rods_[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (std::size_t i = 0; i < ids_.size(); ++i)
-            if (QAccessible::accessibleInterface(ids_[i]) == child)
-                return static_cast<int>(i);
+        for (int i = 0; i < kRodCount; ++i)
+            if (this->child(i) == child)
+                return i;
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const std::optional<Bead> bead = view().beadAt(view().mapFromGlobal(QPoint(x, y)));
-        return bead ? child(childIndex(*bead)) : nullptr;
+        return bead ? rod(bead->rod) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         if (!view().hasFocus())
             return nullptr;
-        return child(childIndex(view().cursor()));
+        return bead(view().cursor());
+    }
+
+    // The digit a screen reader was last told of a rod; it changes to
+    // `digit`: the beads whose state that changes.
+    std::array<bool, kRowCount> retell(int rod, int digit) {
+        std::array<bool, kRowCount> moved{};
+        int& told = told_[static_cast<std::size_t>(rod)];
+        for (Row row : kTopDown)
+            moved[static_cast<std::size_t>(topDownLevel(row))] =
+                beadCounts(row, told) != beadCounts(row, digit);
+        told = digit;
+        return moved;
     }
 
 private:
-    std::array<QAccessible::Id, kRodCount * kRowCount> ids_{};
+    std::array<QAccessible::Id, kRodCount> rods_{};
+    std::array<int, kRodCount> told_{};
 };
 
-bool BeadAccessible::isValid() const {
+FrameView& RodAccessible::view() const {
+    return frame_.view();
+}
+
+bool RodAccessible::isValid() const {
     return frame_.isValid();
 }
 
-QWindow* BeadAccessible::window() const {
+QWindow* RodAccessible::window() const {
     return frame_.window();
 }
 
-QAccessibleInterface* BeadAccessible::parent() const {
+QAccessibleInterface* RodAccessible::parent() const {
     return &frame_;
 }
 
-QString BeadAccessible::text(QAccessible::Text t) const {
-    switch (t) {
-    case QAccessible::Name:
-        return beadName(frame_.view(), bead_);
-    case QAccessible::Description:
-        return beadDescription(frame_.view(), bead_);
-    default:
-        return {};
-    }
+QRect RodAccessible::rect() const {
+    QRect r;
+    for (Row row : kTopDown)
+        r |= view().beadRect({row, rod_});
+    return {view().mapToGlobal(r.topLeft()), r.size()};
+}
+
+bool BeadAccessible::isValid() const {
+    return rod_.isValid();
+}
+
+QWindow* BeadAccessible::window() const {
+    return rod_.window();
+}
+
+QAccessibleInterface* BeadAccessible::parent() const {
+    return &rod_;
 }
 
 QRect BeadAccessible::rect() const {
-    const FrameView& view = frame_.view();
+    const FrameView& view = rod_.view();
     const QRect r = view.beadRect(bead_);
     return {view.mapToGlobal(r.topLeft()), r.size()};
 }
 
 QAccessible::State BeadAccessible::state() const {
+    const FrameView& view = rod_.view();
     QAccessible::State s;
     s.focusable = true;
-    const FrameView& view = frame_.view();
     s.focused = view.hasFocus() && view.cursor() == bead_;
     s.invisible = !view.isVisible();
+    s.checkable = true;
+    s.checked = beadCounts(bead_.row, view.model().digit(bead_.rod));
     return s;
 }
 
 void BeadAccessible::doAction(const QString& action) {
     if (action != pressAction())
         return;
-    FrameView& view = frame_.view();
+    FrameView& view = rod_.view();
     view.model().press(bead_.row, bead_.rod);
-    if (!view.hasFocus())
-        announce(*view.window(), QStringLiteral("Rod %1 reads %2")
-                                     .arg(bead_.rod + 1)
-                                     .arg(view.model().digit(bead_.rod)));
+    sayRod(view, bead_.rod);
 }
 
 QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
@@ -179,6 +254,10 @@ QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
         className == QLatin1String(FrameView::staticMetaObject.className()))
         return new FrameAccessible(static_cast<FrameView*>(object));
     return nullptr;
+}
+
+FrameAccessible* accessibleFrame(FrameView& view) {
+    return static_cast<FrameAccessible*>(QAccessible::queryAccessibleInterface(&view));
 }
 
 } // namespace
@@ -192,46 +271,48 @@ void tellCursorMoved(FrameView& view) {
     // listening screen reader there is nobody to tell.
     if (!QAccessible::isActive() || !view.hasFocus())
         return;
-    QAccessibleEvent focus(&view, QAccessible::Focus);
-    focus.setChild(childIndex(view.cursor()));
+    QAccessibleEvent focus(accessibleFrame(view)->bead(view.cursor()), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
-void tellReadingChanged(FrameView& view) {
-    if (!QAccessible::isActive() || view.hasFocus())
-        return;
-    QAccessibleEvent changed(&view, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+void sayRod(FrameView& view, int rod) {
+    if (QAccessible::isActive())
+        announce(*view.window(), rodName(view, rod));
 }
 
-// The beads only while the frame has the focus: a Preset or a Clear changes
-// up to 75 beads at once, and a screen reader takes every event in turn
-// before it gets to what the window announces.
 void tellRodChanged(FrameView& view, int rod, Change why) {
     if (!QAccessible::isActive())
         return;
-    if (why == Change::Cleared) {
-        // Once, when the last rod is cleared.
-        if (rod == kRodCount - 1)
-            tellReadingChanged(view);
-        return;
-    }
-    if (!view.hasFocus()) {
-        tellReadingChanged(view);
-        return;
-    }
-    // The cursor's bead is announced instead: screen readers pass over a
-    // new description much like the old one ("rod reads 1", "rod reads 7"),
-    // and where they do speak it, it would be said twice.
-    for (Row row : kTopDown) {
-        if (Bead{row, rod} == view.cursor())
+    FrameAccessible* frame = accessibleFrame(view);
+    RodAccessible* rodAccess = frame->rod(rod);
+    QAccessibleEvent renamed(rodAccess, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    const std::array<bool, kRowCount> moved = frame->retell(rod, view.model().digit(rod));
+    for (int i = 0; i < kRowCount; ++i) {
+        if (!moved[static_cast<std::size_t>(i)])
             continue;
-        QAccessibleEvent changed(&view, QAccessible::DescriptionChanged);
-        changed.setChild(childIndex(row, rod));
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent changed(rodAccess->child(i), checked);
         QAccessible::updateAccessibility(&changed);
     }
-    if (view.cursor().rod == rod)
-        announce(*view.window(), beadDescription(view, view.cursor()));
+    // The frame's reading, once for a Clear.
+    if (why != Change::Cleared || rod == kRodCount - 1) {
+        QAccessibleEvent reading(frame, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&reading);
+    }
+}
+
+void tellPlacesChanged(FrameView& view) {
+    if (!QAccessible::isActive())
+        return;
+    FrameAccessible* frame = accessibleFrame(view);
+    for (int rod = 0; rod < kRodCount; ++rod) {
+        QAccessibleEvent renamed(frame->rod(rod), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+    QAccessibleEvent renamed(frame, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 } // namespace tovrin::frame

@@ -1,11 +1,15 @@
 #pragma once
-// What a screen reader is given of the frame: one frame holding the 75
-// beads, each a button named after its rod, its place and its row ("Rod 8,
-// tens, five-bead") that tells whether it counts and what its rod reads,
-// and that can be pressed like a click. The bead under the keyboard cursor
-// has the focus while the frame has it.
+// What a screen reader is given of the frame, laid out as a learner thinks
+// of it: the frame, named with the number it reads, holds the 15 rods, each
+// named with its place and its digit ("tens 3"), and each rod holds its five
+// beads from the top down, "upper" and "first" to "fourth", as checkable
+// items that are checked while they count. The bead under the keyboard
+// cursor has the focus while the frame has it, so a move within a rod says
+// the bead and its state, and a move to another rod says the rod first.
 
 #include "frame/framemodel.h"
+
+class QString;
 
 namespace tovrin::frame {
 
@@ -16,11 +20,13 @@ void installFrameAccessibility();
 
 // Tells a listening screen reader that the cursor stands on another bead.
 void tellCursorMoved(FrameView& view);
-// Tells a listening screen reader what a changed rod's beads now say.
+// Tells a listening screen reader what a change of a rod changed: the
+// rod's name and its beads' states.
 void tellRodChanged(FrameView& view, int rod, Change why);
-// Tells a listening screen reader that the number the frame shows changed
-// while the keyboard is elsewhere, so that it reads the frame anew when the
-// keyboard comes back to it.
-void tellReadingChanged(FrameView& view);
+// Tells a listening screen reader that the rods' places changed (the
+// decimal places), so that every rod's name is read anew.
+void tellPlacesChanged(FrameView& view);
+// Says a rod's place and its digit, "tens 9", whatever has the focus.
+void sayRod(FrameView& view, int rod);
 
 } // namespace tovrin::frame

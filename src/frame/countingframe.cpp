@@ -1,5 +1,6 @@
 #include "frame/countingframe.h"
 
+#include "common/announce.h"
 #include "common/colors.h"
 #include "common/layoutfont.h"
 #include "common/twips.h"
@@ -34,7 +35,7 @@ QLabel* makeDigitBox(int rod, const QFont& font, QWidget& form) {
 
 } // namespace
 
-CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
+CountingFrame::CountingFrame(QWidget& form) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("frame"));
     installFrameAccessibility();
     model_ = new FrameModel(this);
@@ -49,6 +50,8 @@ CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
     connect(model_, &FrameModel::changed, view_,
             [view = view_](int rod, Change why) { tellRodChanged(*view, rod, why); });
     connect(view_, &FrameView::cursorMoved, this, [this] { tellCursorMoved(*view_); });
+    connect(view_, &FrameView::rodToSay, this, [this](int rod) { sayRod(*view_, rod); });
+    connect(view_, &FrameView::readAsked, this, [this] { announce(form_, view_->reading()); });
 }
 
 void CountingFrame::ShowRodDigit(int rod) {
@@ -59,8 +62,8 @@ void CountingFrame::ShowRodDigit(int rod) {
     box.setAccessibleName(QStringLiteral("Rod %1 reads %2").arg(rod + 1).arg(digit));
 }
 
-void CountingFrame::readingChanged() {
-    tellReadingChanged(*view_);
+void CountingFrame::placesChanged() {
+    tellPlacesChanged(*view_);
 }
 
 std::vector<QWidget*> CountingFrame::digitBoxes() const {

@@ -26,13 +26,14 @@ public:
     QLabel& lblO(int rod) const { return *lblO_[static_cast<std::size_t>(rod)]; }
     std::vector<QWidget*> digitBoxes() const;
 
-    // The reading changed for a reason outside the rods (the decimal places).
-    void readingChanged();
+    // The rods' places changed: the decimal places did.
+    void placesChanged();
 
 private:
     // Writes a rod's digit into its digit box.
     void ShowRodDigit(int rod);
 
+    QWidget& form_;
     FrameModel* model_ = nullptr;
     FrameView* view_ = nullptr;
     std::array<QLabel*, kRodCount> lblO_{};

@@ -209,9 +209,14 @@ void FrameView::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<Bead> bead = std::exchange(pressed_, std::nullopt);
     if (!bead || event->button() != Qt::LeftButton || beadAt(event->position().toPoint()) != bead)
         return;
+    // The rod first: where the cursor moves to another rod, a screen reader
+    // then finds the rod's new digit in what the cursor's move says.
+    model_.press(bead->row, bead->rod);
+    const bool otherRod = bead->rod != cursor_.rod;
     if (hasFocus())
         placeCursor(*bead);
-    model_.press(bead->row, bead->rod);
+    if (!hasFocus() || !otherRod)
+        emit rodToSay(bead->rod);
 }
 
 void FrameView::mouseDoubleClickEvent(QMouseEvent*) {
@@ -238,14 +243,21 @@ void FrameView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // A held key presses once, or the bead would flicker to and fro.
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
             model_.press(cursor_.row, cursor_.rod);
+            emit rodToSay(cursor_.rod);
+        }
         return;
     default:
         break;
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         model_.SetRodDigit(cursor_.rod, key - Qt::Key_0);
+        emit rodToSay(cursor_.rod);
+        return;
+    }
+    if (key == Qt::Key_R) {
+        emit readAsked();
         return;
     }
     QWidget::keyPressEvent(event);

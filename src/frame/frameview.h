@@ -75,6 +75,11 @@ public:
 signals:
     // The cursor moved to another bead, or the frame got the focus.
     void cursorMoved();
+    // A click or a key changed a rod, whose place and new digit a screen
+    // reader is to hear.
+    void rodToSay(int rod);
+    // The R key asks for the number the frame reads.
+    void readAsked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

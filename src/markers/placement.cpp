@@ -19,11 +19,12 @@ std::string placeName(int rod, int places) {
                                         "millions",  "ten millions",  "hundred millions",
                                         "billions",  "ten billions",  "hundred billions",
                                         "trillions", "ten trillions", "hundred trillions"};
+    // Written without hyphens, which a screen reader would read out.
     static const char* const parts[] = {"tenths",          "hundredths",          "thousandths",
-                                        "ten-thousandths", "hundred-thousandths", "millionths",
-                                        "ten-millionths",  "hundred-millionths",  "billionths",
-                                        "ten-billionths",  "hundred-billionths",  "trillionths",
-                                        "ten-trillionths", "hundred-trillionths", "quadrillionths"};
+                                        "ten thousandths", "hundred thousandths", "millionths",
+                                        "ten millionths",  "hundred millionths",  "billionths",
+                                        "ten billionths",  "hundred billionths",  "trillionths",
+                                        "ten trillionths", "hundred trillionths", "quadrillionths"};
     const int k = places < 0 ? 0 : places;
     const int power = 14 - rod - k; // of ten, at this rod
     if (power >= 0)

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Reads Tovrin's window as a screen reader does, over AT-SPI, and listens to
 what it is told. The window is a frame holding only what there is to read:
-the counting frame with its 75 pressable beads, 15 digit boxes that tell
-their rod, the markers that are seen and the input controls, each named.
-Then presses beads, loads a number and clears, and expects each to be
+the counting frame with its 15 rods, each a list named with its place and
+digit holding five pressable beads that are checked while they count, 15
+digit boxes that tell their rod, the markers that are seen and the input
+controls, each named. Then changes the decimal places and expects every
+rod to be renamed with its new place, and the markers' showing state to
+follow; presses beads, loads a number and clears, and expects each to be
 announced (as a notification that comes into view, or as an announcement
-where the toolkit sends them), and changes the decimal places and expects
-the markers' showing state to follow."""
+where the toolkit sends them)."""
 import collections
 import os
 import sys
@@ -21,6 +23,8 @@ from a11ytree import find_app, walk  # noqa: E402
 
 # A notification coming into view, and an announcement.
 HEARD = ["object:state-changed:showing", "object:announcement"]
+RENAMED = "object:property-change:accessible-name"
+BEADS = ["upper", "first", "second", "third", "fourth"]
 
 
 def pump_until(done, timeout=5.0):
@@ -45,12 +49,6 @@ def labels_of(node):
     return out
 
 
-def bead_key(name):
-    """"Rod 8, hundred thousands, five-bead" -> (8, "five-bead")."""
-    parts = name.split(", ")
-    return int(parts[0].split()[1]), parts[-1]
-
-
 class Reader:
     def __init__(self, app):
         self.failures = []
@@ -59,8 +57,14 @@ class Reader:
         walk(app, nodes)
         self.nodes = nodes
         self.window = app.getChildAtIndex(0)
-        self.beads = {bead_key(n.name): n for n in nodes
-                      if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.startswith("Rod ")}
+        frames = [n for n in nodes if n.name.startswith("Counting frame")]
+        self.frame = frames[0] if len(frames) == 1 else None
+        # Rods counted from 1, as a user counts them.
+        self.rods = {i + 1: self.frame.getChildAtIndex(i)
+                     for i in range(self.frame.childCount)} if self.frame else {}
+        self.beads = {(r, rod.getChildAtIndex(i).name): rod.getChildAtIndex(i)
+                      for r, rod in self.rods.items() for i in range(rod.childCount)}
+        self.renamed = set()
         self.by_name = {n.name: n for n in nodes}
         self.digits = {int(n.name.split()[1]): n for n in nodes
                        if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Rod ")}
@@ -69,6 +73,9 @@ class Reader:
         print("atspi: %s %s" % ("ok  " if ok else "FAIL", what))
         if not ok:
             self.failures.append(what)
+
+    def renamed_event(self, event):
+        self.renamed.add(event.source.name)
 
     def heard_event(self, event):
         if event.type.startswith("object:announcement"):
@@ -84,9 +91,10 @@ class Reader:
                     "window is the frame 'Tovrin' (%s %r)" % (window.getRoleName(), window.name))
         frames = [n for n in self.nodes if n.name.startswith("Counting frame")]
         self.expect(len(frames) == 1 and frames[0].name == "Counting frame, reads 0.00"
-                    and frames[0].childCount == 75,
-                    "one counting frame that reads its number, holding the beads (%s)"
-                    % [(f.name, f.childCount) for f in frames])
+                    and frames[0].description == "R reads the number"
+                    and frames[0].childCount == 15,
+                    "one counting frame that reads its number, holding the rods (%s)"
+                    % [(f.name, f.description, f.childCount) for f in frames])
         clutter = [n for n in self.nodes
                    if n.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL) and n not in frames]
         self.expect(not clutter, "no filler or panel nodes but the frame (%d)" % len(clutter))
@@ -94,18 +102,24 @@ class Reader:
         unnamed = [n.getRoleName() for n in self.nodes
                    if not n.name and n.getRole() != pyatspi.ROLE_LIST]
         self.expect(not unnamed, "every node is named (unnamed: %s)" % unnamed)
-        self.expect(len(self.beads) == 75, "75 beads (%d)" % len(self.beads))
+        rods = [(r.getRoleName(), r.name, r.childCount) for r in self.rods.values()]
+        self.expect(all(r.getRole() == pyatspi.ROLE_LIST and r.childCount == 5
+                        for r in self.rods.values())
+                    and self.rods[13].name == "ones 0" and self.rods[15].name == "hundredths 0",
+                    "15 rods, each a list of 5 named with its place and digit (%s)" % rods[-3:])
+        self.expect(len(self.beads) == 75 and all(
+            [rod.getChildAtIndex(i).name for i in range(5)] == BEADS for rod in self.rods.values()),
+                    "75 beads, each rod's from the top down %s" % BEADS)
         self.expect(sorted(self.digits) == list(range(1, 16))
                     and all(d.name == "Rod %d reads 0" % r for r, d in self.digits.items()),
                     "15 digit boxes, each telling its rod (%s)" % sorted(self.digits))
         pressable = [b for b in self.beads.values()
                      if "Press" in [b.queryAction().getName(i) for i in range(b.queryAction().nActions)]]
         self.expect(len(pressable) == len(self.beads), "every bead has a Press action")
-        rest = [b.name for b in self.beads.values() if b.description != "at rest, rod reads 0"]
-        self.expect(not rest, "every bead 'at rest, rod reads 0' (else: %s)" % rest[:3])
-        self.expect(self.beads[(15, "five-bead")].name == "Rod 15, hundredths, five-bead",
-                    "a bead names its rod's place (%r)" % self.beads[(15, "five-bead")].name)
-        box = self.beads[(8, "third one-bead")].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        checked = [k for k, b in self.beads.items() if b.getState().contains(pyatspi.STATE_CHECKED)
+                   or b.getRole() != pyatspi.ROLE_LIST_ITEM]
+        self.expect(not checked, "every bead a list item, none checked (else: %s)" % checked[:3])
+        box = self.beads[(8, "third")].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         frame = frames[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.expect(box.width == 46 and box.height == 28 and frame.x <= box.x
                     and box.x + box.width <= frame.x + frame.width,
@@ -117,9 +131,9 @@ class Reader:
                     "preset field named 'Preset value', described by its tooltip (%s)"
                     % [(f.name, f.description) for f in field])
         spins = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]
-        self.expect(len(spins) == 1 and spins[0].name == "Dec Places"
-                    and spins[0].queryValue().currentValue == 2,
-                    "decimal places read as the spin button 'Dec Places' at 2 (%s)"
+        self.expect(len(spins) == 1 and spins[0].name == "Decimal places"
+                    and not labels_of(spins[0]) and spins[0].queryValue().currentValue == 2,
+                    "decimal places read as the spin button 'Decimal places' at 2 (%s)"
                     % [(c.name, c.queryValue().currentValue) for c in spins])
         self.places = spins[0] if spins else None
 
@@ -127,6 +141,22 @@ class Reader:
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         action.doAction(names.index("Press"))
+
+    def check_places(self):
+        """A change of the decimal places renames every rod, and tells it."""
+        if self.places is None:
+            return
+        pyatspi.Registry.registerEventListener(self.renamed_event, RENAMED)
+        self.places.queryValue().currentValue = 5
+        expected = {"billions 0", "ones 0", "tenths 0", "hundred thousandths 0"}
+        pump_until(lambda: expected <= self.renamed)
+        names = [r.name for r in self.rods.values()]
+        self.expect(names[0] == "billions 0" and names[9] == "ones 0"
+                    and names[14] == "hundred thousandths 0",
+                    "5 decimal places: every rod named with its new place (%s)" % names[8:])
+        self.expect(set(names) <= self.renamed,
+                    "every rod's renaming is told (untold: %s)" % sorted(set(names) - self.renamed))
+        pyatspi.Registry.deregisterEventListener(self.renamed_event, RENAMED)
 
     def check_markers(self):
         """Markers show to a reader only where they are seen."""
@@ -155,16 +185,16 @@ class Reader:
             return run
 
         # (what is done, the action, what is announced, rod and what its
-        # digit box then reads)
+        # digit box then reads); no decimal places to begin with.
         cases = [
-            ("press Rod 8, five-bead", lambda: self.press(self.beads[(8, "five-bead")]),
-             "Rod 8 reads 5", 8, "5"),
-            ("press Rod 8, third one-bead", lambda: self.press(self.beads[(8, "third one-bead")]),
-             "Rod 8 reads 8", 8, "8"),
-            ("press Rod 8, first one-bead", lambda: self.press(self.beads[(8, "first one-bead")]),
-             "Rod 8 reads 5", 8, "5"),
-            ("preset 1234.5", preset("1234.5"), "5,001,234.5", 15, "5"),
-            ("Clear", lambda: self.press(self.by_name["Clear"]), "Frame cleared, reads 0", 15, "0"),
+            ("press Rod 8, upper", lambda: self.press(self.beads[(8, "upper")]),
+             "ten millions 5", 8, "5"),
+            ("press Rod 8, third", lambda: self.press(self.beads[(8, "third")]),
+             "ten millions 8", 8, "8"),
+            ("press Rod 8, first", lambda: self.press(self.beads[(8, "first")]),
+             "ten millions 5", 8, "5"),
+            ("preset 1234.5", preset("1234.5"), "5,001,234.5, 1 decimal place", 15, "5"),
+            ("Clear", lambda: self.press(self.by_name["Clear"]), "Frame cleared, reads 0.0", 15, "0"),
         ]
         for what, action, said, rod, digit in cases:
             self.heard.clear()
@@ -174,6 +204,12 @@ class Reader:
             box = self.digits[rod]
             self.expect(box.name == "Rod %d reads %s" % (rod, digit),
                         "%s: rod %d's digit box reads %r" % (what, rod, box.name))
+        upper = self.beads[(8, "upper")]
+        self.press(upper)
+        pump_until(lambda: upper.getState().contains(pyatspi.STATE_CHECKED))
+        self.expect(upper.getState().contains(pyatspi.STATE_CHECKED)
+                    and not self.beads[(8, "first")].getState().contains(pyatspi.STATE_CHECKED),
+                    "a counting bead is checked, one at rest not")
         for event in HEARD:
             pyatspi.Registry.deregisterEventListener(self.heard_event, event)
 
@@ -185,6 +221,7 @@ def main():
         return 1
     reader = Reader(app)
     reader.check_tree()
+    reader.check_places()
     reader.check_markers()
     reader.check_announcements()
     return 1 if reader.failures else 0

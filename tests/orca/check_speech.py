@@ -12,6 +12,15 @@ by newlines, within the seconds (5 by default); a pattern None only
 records what is spoken until a pause, for exploring. The first step's speech
 starts when the program starts.
 
+A step may also be a dict with the keys "keys", "expect" and "seconds" as
+above, and:
+- "delay": milliseconds between its keys (60 by default);
+- "click": (x, y) in the window, clicked with the left button after the keys;
+- "words": at most this many words spoken for the step;
+- "group": a name in the steps file's BUDGETS, which gives at most how many
+  words all the steps of that group together may speak.
+The words of a step are counted in what is spoken until a pause after it.
+
 What is spoken is read from the "SPEECH OUTPUT: '...'" lines of Orca's debug
 log: exactly the texts Orca hands to speech-dispatcher."""
 # What Orca 43 speaks for Qt 6.4's events, measured with this driver (the
@@ -145,6 +154,21 @@ def report_failure(log, results, workdir):
                 print(f.read()[-3000:])
 
 
+def words(texts):
+    """The words in spoken texts: runs of letters or digits, a number with
+    its separators one word."""
+    return sum(len(re.findall(r"[^\W_]+(?:[.,][^\W_]+)*", t)) for t in texts)
+
+
+def as_dict(step):
+    if isinstance(step, dict):
+        return step
+    out = {"keys": step[0], "expect": step[1]}
+    if len(step) > 2:
+        out["seconds"] = step[2]
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--orca-pid", type=int, required=True)
@@ -154,7 +178,10 @@ def main():
     parser.add_argument("--workdir", required=True)
     parser.add_argument("program", nargs="+")
     args = parser.parse_args()
-    steps = runpy.run_path(args.steps)["STEPS"]
+    table = runpy.run_path(args.steps)
+    steps = [as_dict(step) for step in table["STEPS"]]
+    budgets = table.get("BUDGETS", {})
+    spent = {name: 0 for name in budgets}
     log = Log(args.orca_log)
 
     began = time.time()
@@ -180,12 +207,17 @@ def main():
         window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(app.pid)).split()[0]
         xdotool("windowactivate", "--sync", window)
         for step in steps:
-            keys, pattern = step[0], step[1]
-            timeout = step[2] if len(step) > 2 else 5.0
+            keys, pattern = step["keys"], step["expect"]
+            timeout = step.get("seconds", 5.0)
             t0 = time.time()
-            if keys:
+            if keys or "click" in step:
                 mark = len(log.lines)
-                xdotool("key", "--clearmodifiers", "--delay", "60", *keys.split())
+            if keys:
+                xdotool("key", "--clearmodifiers", "--delay", str(step.get("delay", 60)),
+                        *keys.split())
+            if "click" in step:
+                x, y = step["click"]
+                xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
             start = mark
             if pattern is None:
                 # Only listens: what is spoken until a pause.
@@ -194,18 +226,31 @@ def main():
             else:
                 matched = log.wait(lambda: re.search(pattern, "\n".join(log.speech(start)), re.M),
                                    timeout)
-            spoken = log.speech(start)
-            results.append((keys, pattern, spoken))
-            if not matched:
-                print("orca: step %d (%s): expected /%s/, heard %r"
-                      % (len(results), keys or "start", pattern, spoken))
-                failed = True
-                break
-            print("orca: step %d (%s): %r (%.1f s)"
-                  % (len(results), keys or "start", " | ".join(spoken), time.time() - t0))
             # The rest of this step's speech is not taken for the next one.
             log.quiet(0.4, 3.0)
+            spoken = log.speech(start)
+            what = keys or ("click %s" % (step["click"],) if "click" in step else "start")
+            results.append((what, pattern, spoken))
+            count = words(spoken)
+            if "group" in step:
+                spent[step["group"]] += count
+            if not matched:
+                print("orca: step %d (%s): expected /%s/, heard %r"
+                      % (len(results), what, pattern, spoken))
+                failed = True
+                break
+            print("orca: step %d (%s): %r, %d words (%.1f s)"
+                  % (len(results), what, " | ".join(spoken), count, time.time() - t0))
+            if count > step.get("words", count):
+                print("orca: step %d (%s): %d words, at most %d allowed"
+                      % (len(results), what, count, step["words"]))
+                failed = True
+                break
             mark = len(log.lines)
+        for name, limit in budgets.items():
+            print("orca: %s: %d words (at most %d)" % (name, spent[name], limit))
+            if spent[name] > limit:
+                failed = True
     except subprocess.SubprocessError as e:
         print("orca: %s" % e)
         failed = True

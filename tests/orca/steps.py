@@ -1,22 +1,46 @@
-"""What Orca must speak as Tovrin is used from the keyboard: (keys, pattern)
-or (keys, pattern, seconds), taken in order by check_speech.py. The pattern
-is searched, line by line (re.M), in the texts spoken after the keys, one
-text a line: a control's name and role come first, its description on the
-next line. Send one focus move a step: Orca passes over a focus that has
-already moved on by the time it gets to it.
+"""What Orca must speak as Tovrin is used from the keyboard and the mouse:
+steps taken in order by check_speech.py (its docstring tells their form).
+A pattern is searched, line by line (re.M), in the texts spoken after the
+keys, one text a line. Send one focus move a step: Orca passes over a focus
+that has already moved on by the time it gets to it.
 
-Orca 43 (Debian 12) and Orca 48 (Debian 13) word a few things apart, and
-the patterns take both, and the next Orca's (Debian testing): a push button
-is a "push button" to the first and a "button" to the later ones; the first
-ends a frame's or panel's name with a period and says a spin button's value
-after the role, the later ones before it; the latest ends no text with a
-period and names the window without its role; a message the program
-announces is a "notification" to the first (Qt 6.4 has no announcements;
-the program shows a notification) and said as it is by the later ones."""
+Orca 43 (Debian 12, with Qt 6.4) and Orca 48 (Debian 13, with Qt 6.8) word
+a few things apart, and the patterns take both: the first ends a text with
+a period, says nothing for a bead that is not checked, speaks a message the
+program announces as a "notification" (Qt 6.4 has no announcements; the
+program shows a notification) and a spin button's value after the role; the
+later one says "not checked", speaks a checked bead's new state before the
+message and the value before the role."""
 
-B = r"(?:push )?button"  # a push button, in each one's words
 N = r"(?:notification )?"  # an announced message, in each one's words
 P = r"\.?"  # the period that ends a text, or none
+B = r"(?:push )?button"  # a push button, in each one's words
+
+
+def bead(name, checked):
+    """A move to a bead of the same rod: its name and its state."""
+    state = "checked" if checked else "(?:not checked)?"
+    return {"expect": rf"^{name} ?{state}{P}$", "words": 5}
+
+
+def said(text):
+    """A message the program announces, once."""
+    return rf"^{N}{text}{P}$(?![\s\S]*^{N}{text}{P}$)"
+
+
+def rod(place, digit, name):
+    """A move to another rod: the rod's place and digit, then the bead."""
+    return rf"^{place} {digit}\b[\s\S]*^{name}\b"
+
+
+def count(step, keys):
+    return dict(step, keys=keys, group="counting 0 to 12")
+
+
+# Where a bead is drawn in the window, for a click: the ones rod (rod 13 of
+# 15 with two decimal places), its beads at rest.
+ONES_X = 632
+FIRST_Y, SECOND_Y, THIRD_Y = 181, 209, 237
 
 STEPS = [
     # The window opens with the focus in the preset field.
@@ -24,38 +48,84 @@ STEPS = [
     # Tab order: Preset, Clear, the decimal-places list, Sound.
     ("Tab", rf"^Preset {B}{P}\n\s*Load with preset value"),
     ("Tab", rf"^Clear {B}{P}\n\s*Reset"),
-    ("Tab", rf"^Dec Places (?:2 spin button|spin button 2){P}"),
+    ("Tab", rf"^Decimal places (?:2 spin button|spin button 2){P}"),
     ("Tab", rf"^\s*Sound check box checked{P}\n\s*Play Click Sound"),
     # A focused check box speaks its new state.
     ("space", r"^not checked"),
     ("space", r"^checked"),
-    # Tab reaches the frame: its reading, then the cursor's bead, its rod,
-    # place and state.
-    ("Tab", rf"^Counting frame, reads 0\.00 panel{P}\n\s*Rod 15, hundredths, five-bead {B}{P}\n\s*at rest, rod reads 0"),
-    # Every cursor move speaks the bead.
-    ("Left", rf"^Rod 14, tenths, five-bead {B}{P}\n\s*at rest, rod reads 0"),
-    ("Down", rf"^Rod 14, tenths, first one-bead {B}{P}"),
-    ("End", rf"^Rod 15, hundredths, first one-bead {B}{P}"),
-    # Space presses the bead; a digit key sets the rod.
-    ("space", rf"^{N}counting, rod reads 1\b"),
-    ("7", rf"^{N}counting, rod reads 7\b"),
-    ("Home", rf"^Rod 1, trillions, first one-bead {B}{P}\n\s*at rest, rod reads 0"),
-    # Where am I: the bead under the cursor.
-    ("KP_Enter", rf"^Rod 1, trillions, first one-bead {B}{P}\s+at rest, rod reads 0\b"),
-    # Preset by Enter in the field speaks the number as the frame shows it.
+    # Tab reaches the frame: its reading, then the cursor's rod with its
+    # place and digit, then its bead.
+    ("Tab", rf"^Counting frame, reads 0\.00\b[\s\S]*^hundredths 0\b[\s\S]*^upper\b"),
+    ("Left Left", rod("ones", 0, "upper")),
+    # Counting 0 to 12 on the ones rod by bead presses, the soroban way:
+    # a move within the rod says the bead and its state, a press the rod's
+    # place and its new digit.
+    count(bead("first", False), "Down"),
+    count({"expect": said("ones 1")}, "space"),
+    count(bead("second", False), "Down"),
+    count({"expect": said("ones 2")}, "space"),
+    count(bead("third", False), "Down"),
+    count({"expect": said("ones 3")}, "space"),
+    count(bead("fourth", False), "Down"),
+    count({"expect": said("ones 4")}, "space"),
+    count(bead("third", True), "Up"),
+    count(bead("second", True), "Up"),
+    count(bead("first", True), "Up"),
+    count(bead("upper", False), "Up"),
+    count({"expect": said("ones 9")}, "space"),  # 4 + 5 = 9, less 4 is 5
+    count(bead("first", True), "Down"),
+    count({"expect": said("ones 5")}, "space"),
+    count({"expect": said("ones 6")}, "space"),
+    count(bead("second", False), "Down"),
+    count({"expect": said("ones 7")}, "space"),
+    count(bead("third", False), "Down"),
+    count({"expect": said("ones 8")}, "space"),
+    count(bead("fourth", False), "Down"),
+    count({"expect": said("ones 9")}, "space"),
+    count(bead("third", True), "Up"),  # 9 + 1: 9 off the ones, 1 on the tens
+    count(bead("second", True), "Up"),
+    count(bead("first", True), "Up"),
+    count(bead("upper", True), "Up"),
+    count({"expect": said("ones 4")}, "space"),
+    count(bead("first", True), "Down"),
+    count({"expect": said("ones 0")}, "space"),
+    count({"expect": rod("tens", 0, "first")}, "Left"),
+    count({"expect": said("tens 1")}, "space"),
+    count({"expect": rod("ones", 0, "first")}, "Right"),
+    count({"expect": said("ones 1")}, "space"),
+    count(bead("second", False), "Down"),
+    count({"expect": said("ones 2")}, "space"),
+    # R reads the whole number as the frame shows it; an edge is silent,
+    # as at the ends of a list.
+    ("r", said(r"12\.00")),
+    ("Right Right Right", rf"^hundredths 0\b"),
+    {"keys": "Right", "expect": None, "seconds": 1.5, "words": 0},
+    ("Left Left", rf"^ones 2\b"),
+    # Keys 120 ms apart: each one's result is spoken.
+    {"keys": "Up space Left 7 Left 3", "delay": 120,
+     "expect": rf"(?=[\s\S]*^{N}ones 0{P}$)(?=[\s\S]*^{N}tens 7{P}$)[\s\S]*^{N}hundreds 3{P}$"},
+    # A click with the frame focused moves the cursor: on another rod its
+    # move says the rod's new digit, on the same rod a message does; once.
+    {"keys": "", "click": (ONES_X, FIRST_Y), "expect": rf"^ones 1\b(?![\s\S]*ones 1)"},
+    {"keys": "", "click": (ONES_X, SECOND_Y), "expect": said("ones 2")},
+    # With the focus in the preset field, a click says its result too.
     ("Tab", rf"^Preset value text{P}"),
-    ("1 2 3 4 period 5 Return", rf"^{N}1,234\.5\b"),
-    ("Tab", rf"^Preset {B}{P}"),
-    ("Tab", rf"^Clear {B}{P}"),
-    ("space", rf"^{N}Frame cleared, reads 0\b"),
+    {"keys": "", "click": (ONES_X, THIRD_Y), "expect": said("ones 3")},
+    # Preset speaks the number as the frame shows it, and the decimal
+    # places it changed.
+    ("1 2 3 4 period 5 Return", said(r"1,234\.5, 1 decimal place")),
+    # Back on the frame, the cursor is where it was left and the places
+    # follow the decimal places.
+    ("shift+Tab", rf"^Counting frame, reads 1,234\.5\b[\s\S]*^tens 3\b"),
+    ("shift+Tab", rf"^\s*Sound check box checked{P}"),
+    ("shift+Tab", rf"^Decimal places (?:1 spin button|spin button 1){P}"),
+    ("shift+Tab", rf"^Clear {B}{P}"),
+    ("space", said(r"Frame cleared, reads 0\.0")),
     # The decimal places speak their new value at every change.
-    ("Tab", rf"^Dec Places (?:1 spin button|spin button 1){P}"),
+    ("Tab", rf"^Decimal places (?:1 spin button|spin button 1){P}"),
     ("Down", r"^2$"),
     ("Down", r"^3$"),
     ("Up", r"^2$"),
-    ("Down", r"^3$"),
-    # Back on the frame, the cursor is where it was left, and the place
-    # names follow the decimal places.
-    ("Tab", rf"^\s*Sound check box checked{P}"),
-    ("Tab", rf"^Counting frame, reads 0\.000 panel{P}\n\s*Rod 1, hundred billions, first one-bead {B}{P}"),
 ]
+
+BUDGETS = {"counting 0 to 12": 120}
