@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(list->valueInterface()->currentValue().toInt(), 5);
         QCOMPARE(list->valueInterface()->maximumValue().toInt(), 15);
         list->valueInterface()->setCurrentValue(3);
-        QCOMPARE(h.window->markers().lblDec().Left(), 9038.0f); // placed for three
+        QCOMPARE(h.window->markers().lblDec().left(), 9038.0f); // placed for three
     }
 
     // A marker is showing to a screen reader only where it is seen.

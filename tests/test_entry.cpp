@@ -34,8 +34,8 @@ struct Markers {
 
 Markers markersOf(const test::Harness& h) {
     const auto& m = h.window->markers();
-    return {!m.lblDec().isHidden(), m.lblDec().Left(),     m.separator(0).Left(),
-            m.separator(1).Left(),  m.separator(2).Left(), m.separator(3).Left()};
+    return {!m.lblDec().isHidden(), m.lblDec().left(),     m.separator(0).left(),
+            m.separator(1).left(),  m.separator(2).left(), m.separator(3).left()};
 }
 
 QString describe(const Markers& m) {

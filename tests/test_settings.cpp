@@ -234,8 +234,8 @@ private slots:
         test::Harness h({.decimalPlaces = -1});
         const auto& m = h.window->markers();
         QVERIFY(m.lblDec().isHidden());
-        QCOMPARE(m.separator(0).Left(), 9038.0f);
-        QCOMPARE(m.separator(3).Left(), 2828.0f);
+        QCOMPARE(m.separator(0).left(), 9038.0f);
+        QCOMPARE(m.separator(3).left(), 2828.0f);
     }
 
     // A change of either setting is saved at once, both values together, so

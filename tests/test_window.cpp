@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(h.digits(), QStringLiteral("800000000000009"));
         h.window->markers().cmbDP().setCurrentIndex(5);
         h.window->entry().txtPre().setText(QStringLiteral("12.5"));
-        const float pointLeft = h.window->markers().lblDec().Left();
+        const float pointLeft = h.window->markers().lblDec().left();
         h.media.log.clear();
 
         QTest::mouseClick(&h.window->cmdReset(), Qt::LeftButton);
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(h.window->entry().txtPre().text().isEmpty());
         QVERIFY2(h.media.log.isEmpty(), "Clear made a sound");
         QCOMPARE(h.window->markers().cmbDP().currentIndex(), 5);
-        QCOMPARE(h.window->markers().lblDec().Left(), pointLeft);
+        QCOMPARE(h.window->markers().lblDec().left(), pointLeft);
         QVERIFY(h.window->chkSound().isChecked());
     }
 

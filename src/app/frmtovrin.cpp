@@ -211,7 +211,7 @@ void frmTovrin::Form_Load() {
     // 2. Every digit box shows "0" and every bead rests from the start: the
     // rods are made at 0, and the beads' places are the layout's.
     // 3. The decimal-places list.
-    markers_->FillList();
+    markers_->fillList();
     // 4. The stored number of decimal places; a change of selection places
     // the markers through the list's own event.
     const StoredSettings stored = services_.settings.load();

@@ -37,7 +37,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (!markerSeen(static_cast<const MarkerLabel*>(widget())->Left())) {
+        if (!markerSeen(static_cast<const MarkerLabel*>(widget())->left())) {
             s.invisible = true;
             s.offscreen = true;
         }
@@ -164,7 +164,7 @@ PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     connect(cmbDP_, &QComboBox::currentIndexChanged, this, &PlaceMarkers::cmbDP_Click);
 }
 
-void PlaceMarkers::FillList() {
+void PlaceMarkers::fillList() {
     // Appending to an empty list would select its first item; the list is
     // filled without a selection and without placing anything.
     const QSignalBlocker quiet(cmbDP_);
@@ -194,7 +194,7 @@ void PlaceMarkers::cmbDP_Click() {
     // Each separator from the position its right-hand neighbour reports.
     const MarkerLabel* right = lblDec_;
     for (MarkerLabel* sep : separators_) {
-        sep->setLeft(right->Left() - kMarkerGap);
+        sep->setLeft(right->left() - kMarkerGap);
         right = sep;
     }
 }

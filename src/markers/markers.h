@@ -23,7 +23,7 @@ public:
     };
     MarkerLabel(const Layout& layout, QWidget* parent);
 
-    float Left() const { return left_; }
+    float left() const { return left_; }
     void setLeft(float left);
 
 private:
@@ -58,7 +58,7 @@ public:
     MarkerLabel& separator(int i) const { return *separators_[static_cast<std::size_t>(i)]; }
 
     // Appends " 0" to " 15" to the empty list; selects nothing.
-    void FillList();
+    void fillList();
     // Places the markers for the list's selection. Runs on every change of
     // the selection, by the user or from code, and may be called directly.
     void cmbDP_Click();
