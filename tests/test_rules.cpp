@@ -202,9 +202,7 @@ private slots:
         QCOMPARE(got, plan);
     }
 
-    void listItemsAndPointPositions() {
-        QCOMPARE(markers::decimalPlacesItem(0), std::string(" 0"));
-        QCOMPARE(markers::decimalPlacesItem(15), std::string(" 15"));
+    void pointPositions() {
         QCOMPARE(markers::decimalPointLeft(1), 10418);
         QCOMPARE(markers::decimalPointLeft(15), 758);
     }
@@ -213,22 +211,35 @@ private slots:
     void readsShownNumber_data() {
         QTest::addColumn<QString>("digits");
         QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("point");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("zero, none") << "000000000000000" << 0 << "0";
-        QTest::newRow("zero, unselected") << "000000000000000" << -1 << "0";
-        QTest::newRow("zero, two") << "000000000000000" << 2 << "0.00";
-        QTest::newRow("one place") << "000000000012345" << 1 << "1,234.5";
-        QTest::newRow("thousands") << "000000000012000" << 0 << "12,000";
-        QTest::newRow("all fifteen whole") << "123456789012345" << 0 << "123,456,789,012,345";
-        QTest::newRow("fourteen places") << "314159265358979" << 14 << "3.14159265358979";
-        QTest::newRow("fifteen places") << "000000000000001" << 15 << "0.000000000000001";
-        QTest::newRow("three places") << "000000001234567" << 3 << "1,234.567";
+        const QString c = QStringLiteral(","), p = QStringLiteral(".");
+        QTest::newRow("zero, none") << "000000000000000" << 0 << c << p << "0";
+        QTest::newRow("zero, unselected") << "000000000000000" << -1 << c << p << "0";
+        QTest::newRow("zero, two") << "000000000000000" << 2 << c << p << "0.00";
+        QTest::newRow("one place") << "000000000012345" << 1 << c << p << "1,234.5";
+        QTest::newRow("thousands") << "000000000012000" << 0 << c << p << "12,000";
+        QTest::newRow("all fifteen whole")
+            << "123456789012345" << 0 << c << p << "123,456,789,012,345";
+        QTest::newRow("fourteen places") << "314159265358979" << 14 << c << p << "3.14159265358979";
+        QTest::newRow("fifteen places") << "000000000000001" << 15 << c << p << "0.000000000000001";
+        QTest::newRow("three places") << "000000001234567" << 3 << c << p << "1,234.567";
+        // As de_DE, pt_BR and es_ES write numbers, and fr_FR with its narrow
+        // no-break space.
+        QTest::newRow("pt_BR") << "000000000012345" << 1 << p << c << "1.234,5";
+        QTest::newRow("pt_BR, zero") << "000000000000000" << 2 << p << c << "0,00";
+        QTest::newRow("fr_FR") << "000000001234567" << 1 << QStringLiteral("\u202f") << c
+                               << QStringLiteral("123\u202f456,7");
     }
     void readsShownNumber() {
         QFETCH(QString, digits);
         QFETCH(int, places);
+        QFETCH(QString, group);
+        QFETCH(QString, point);
         QFETCH(QString, spoken);
-        QCOMPARE(QString::fromStdString(markers::shownNumber(digits.toStdString(), places)),
+        QCOMPARE(QString::fromStdString(markers::shownNumber(
+                     digits.toStdString(), places, group.toStdString(), point.toStdString())),
                  spoken);
     }
 
@@ -248,7 +259,7 @@ private slots:
         QFETCH(int, rod);
         QFETCH(int, places);
         QFETCH(QString, name);
-        QCOMPARE(QString::fromStdString(markers::placeName(rod, places)), name);
+        QCOMPARE(QString::fromLatin1(markers::placeName(rod, places)), name);
     }
 
     void readsStoredDecimalPlaces_data() {

@@ -20,10 +20,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -74,30 +76,31 @@ void frmTovrin::buildControls() {
     markers_ = new markers::PlaceMarkers(*this);
     entry_ = new entry::PresetEntry(*this, frame_->model(), *markers_, services_.messages);
 
-    Label1_ = new QLabel(QStringLiteral("Dec Places"), this);
+    //: The caption beside the decimal-places list; it must fit its box.
+    Label1_ = new QLabel(tr("Dec Places"), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setGeometry(twipsRect(1440, 4690, 1620, 300));
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setFont(layoutFont("MS Sans Serif", 12));
-    Label1_->setToolTip(QStringLiteral(" Set Decimal Point "));
+    Label1_->setToolTip(tr(" Set Decimal Point "));
     QPalette green = Label1_->palette();
     green.setColor(QPalette::WindowText, kGreenText);
     Label1_->setPalette(green);
 
-    cmdReset_ = new FaceButton(QStringLiteral("Clear"), layoutColor(kButtonFace), this);
+    cmdReset_ = new FaceButton(tr("Clear"), layoutColor(kButtonFace), this);
     cmdReset_->setObjectName(QStringLiteral("cmdReset"));
     cmdReset_->setGeometry(twipsRect(3132, 4605, 1600, 500));
     cmdReset_->setFont(layoutFont("MS Sans Serif", 13.5));
-    cmdReset_->setToolTip(QStringLiteral(" Reset "));
+    cmdReset_->setToolTip(tr(" Reset "));
     pressOnEnter(*cmdReset_);
     connect(cmdReset_, &QPushButton::clicked, this, &frmTovrin::cmdReset_Click);
 
-    chkSound_ = new QCheckBox(QStringLiteral("  Sound"), this);
+    chkSound_ = new QCheckBox(tr("  Sound"), this);
     chkSound_->setObjectName(QStringLiteral("chkSound"));
     chkSound_->setGeometry(twipsRect(10110, 4590, 1245, 500));
     chkSound_->setLayoutDirection(Qt::RightToLeft); // caption left, box right
     chkSound_->setFont(layoutFont("MS Sans Serif", 12));
-    chkSound_->setToolTip(QStringLiteral(" Play Click Sound "));
+    chkSound_->setToolTip(tr(" Play Click Sound "));
     chkSound_->setPalette(green);
     MMCtl_ = new sound::ClickSound(*chkSound_, services_.player, services_.programFolder);
     // Every move of a rod clicks; Clear is silent.
@@ -119,6 +122,7 @@ void frmTovrin::buildControls() {
     QComboBox& cmbDP = markers_->cmbDP();
     // A screen reader says the list's name in full: "Dec" alone it reads as
     // a word.
+    //: The decimal-places list as a screen reader names it, in full.
     cmbDP.setAccessibleName(tr("Decimal places"));
     for (QWidget* w : {static_cast<QWidget*>(&txtPre), static_cast<QWidget*>(&cmdPre),
                        static_cast<QWidget*>(cmdReset_), static_cast<QWidget*>(&cmbDP),
@@ -133,7 +137,8 @@ void frmTovrin::buildControls() {
     // A screen reader names each rod's place, which follows the decimal
     // places, and hears what Preset loaded.
     frame_->view().setPlaceNames([this](int rod) {
-        return QString::fromStdString(markers::placeName(rod, markers_->cmbDP().currentIndex()));
+        return QCoreApplication::translate(
+            "Places", markers::placeName(rod, markers_->cmbDP().currentIndex()));
     });
     frame_->view().setReading([this] { return shownNumber(); });
     connect(&markers_->cmbDP(), &QComboBox::currentIndexChanged, frame_,
@@ -141,19 +146,21 @@ void frmTovrin::buildControls() {
     // Preset says the number as the frame shows it, and the decimal places
     // when it changed them.
     connect(entry_, &entry::PresetEntry::loaded, this, [this](bool placesChanged) {
-        const int places = markers_->cmbDP().currentIndex();
-        if (!placesChanged)
-            announce(*this, shownNumber());
-        else if (places == 1)
-            announce(*this, tr("%1, 1 decimal place").arg(shownNumber()));
+        if (placesChanged)
+            announce(*this,
+                     //: Said after a Preset that changed the decimal places: %1 the number.
+                     tr("%1, %Ln decimal place(s)", nullptr, markers_->cmbDP().currentIndex())
+                         .arg(shownNumber()));
         else
-            announce(*this, tr("%1, %2 decimal places").arg(shownNumber()).arg(places));
+            announce(*this, shownNumber());
     });
 }
 
 QString frmTovrin::shownNumber() const {
-    return QString::fromStdString(markers::shownNumber(frame_->model().digitText().toStdString(),
-                                                       markers_->cmbDP().currentIndex()));
+    const QLocale locale;
+    return QString::fromStdString(markers::shownNumber(
+        frame_->model().digitText().toStdString(), markers_->cmbDP().currentIndex(),
+        locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()));
 }
 
 // Overlapping controls are drawn in a fixed order. Raising from the back

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/language.h"
 #include "sound/clicksound.h"
 #include "sound/serverplayer.h"
 
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFont>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QTimer>
@@ -104,6 +106,7 @@ void prepareApplication() {
     // which docks find the launcher and the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tovrin.Tovrin"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    useLocale(QLocale());
     // The layout names fonts that a Linux desktop rarely has; these stand in
     // for them with the same metrics where there is a metric twin.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

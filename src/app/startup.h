@@ -19,7 +19,8 @@ namespace tovrin::app {
 // `shown`, when given, is called with the window right after it is shown.
 int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& shown = {});
 
-// The fixed style and the font substitutes that the layout's fonts need.
+// The fixed style, the font substitutes that the layout's fonts need, and
+// the user's language.
 void prepareApplication();
 
 // The window, built as the program builds it.

@@ -206,17 +206,17 @@ PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, markers::Place
     txtPre_->setGeometry(twipsRect(4794, 4660, 2500, 390));
     txtPre_->setAlignment(Qt::AlignCenter);
     txtPre_->setMaxLength(kFieldMaxLength);
-    txtPre_->setToolTip(QStringLiteral(" Preset Value "));
-    txtPre_->setAccessibleName(QStringLiteral("Preset value")); // the tooltip stays its description
+    txtPre_->setToolTip(tr(" Preset Value "));
+    txtPre_->setAccessibleName(tr("Preset value")); // the tooltip stays its description
     txtPre_->setFont(layoutFont("Arial", 12));
     QPalette pal = txtPre_->palette();
     pal.setColor(QPalette::Base, kFieldColor);
     txtPre_->setPalette(pal);
 
-    cmdPre_ = new FaceButton(QStringLiteral("Preset"), layoutColor(kButtonFace), &form);
+    cmdPre_ = new FaceButton(tr("Preset"), layoutColor(kButtonFace), &form);
     cmdPre_->setObjectName(QStringLiteral("cmdPre"));
     cmdPre_->setGeometry(twipsRect(7359, 4605, 1600, 500));
-    cmdPre_->setToolTip(QStringLiteral(" Load with preset value "));
+    cmdPre_->setToolTip(tr(" Load with preset value "));
     cmdPre_->setFont(layoutFont("MS Sans Serif", 13.5));
     pressOnEnter(*cmdPre_);
     connect(cmdPre_, &QPushButton::clicked, this, &PresetEntry::cmdPre_Click);
@@ -268,13 +268,12 @@ void PresetEntry::cmdPre_Click() {
     const PresetPlan plan = planPreset(utf16View(text));
     switch (plan.outcome) {
     case PresetPlan::Outcome::TooLarge:
-        messages_.exclaim(&form_, QStringLiteral("Without decimal point, only 15 numbers allowed"),
-                          QStringLiteral("Too Large"));
+        messages_.exclaim(&form_, tr("Without decimal point, only 15 numbers allowed"),
+                          tr("Too Large"));
         txtPre_->setFocus();
         return;
     case PresetPlan::Outcome::BadInput:
-        messages_.exclaim(&form_, QStringLiteral("There is something wrong with your input"),
-                          QStringLiteral("Error"));
+        messages_.exclaim(&form_, tr("There is something wrong with your input"), tr("Error"));
         txtPre_->setFocus();
         return;
     case PresetPlan::Outcome::Load:

@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace tovrin::frame {
 
@@ -15,17 +16,26 @@ namespace {
 // The beads by name, in the order of kTopDown: short, since a screen reader
 // says a name at every move of the cursor.
 constexpr const char* kBeadNames[kRowCount] = {
-    QT_TRANSLATE_NOOP("Frame", "upper"), QT_TRANSLATE_NOOP("Frame", "first"),
-    QT_TRANSLATE_NOOP("Frame", "second"), QT_TRANSLATE_NOOP("Frame", "third"),
+    //: The bead above the beam, worth five. One short word: a screen reader says it at each move.
+    QT_TRANSLATE_NOOP("Frame", "upper"),
+    //: The lower bead nearest the beam, worth one. One short word.
+    QT_TRANSLATE_NOOP("Frame", "first"),
+    //: The second lower bead from the beam. One short word.
+    QT_TRANSLATE_NOOP("Frame", "second"),
+    //: The third lower bead from the beam. One short word.
+    QT_TRANSLATE_NOOP("Frame", "third"),
+    //: The fourth lower bead, the lowest. One short word.
     QT_TRANSLATE_NOOP("Frame", "fourth")};
 
-QString tr(const char* text) {
+QString translated(const char* text) {
     return QCoreApplication::translate("Frame", text);
 }
 
 // "tens 3": the rod's place and its digit.
 QString rodName(const FrameView& view, int rod) {
-    return tr("%1 %2").arg(view.placeOf(rod)).arg(view.model().digit(rod));
+    //: A rod as a screen reader names it: %1 its place ("tens"), %2 its digit.
+    return QCoreApplication::translate("Frame", "%1 %2")
+        .arg(view.placeOf(rod), QLocale().toString(view.model().digit(rod)));
 }
 
 class FrameAccessible;
@@ -52,7 +62,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? tr(kBeadNames[topDownLevel(bead_.row)]) : QString();
+        return t == QAccessible::Name ? translated(kBeadNames[topDownLevel(bead_.row)]) : QString();
     }
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -145,9 +155,10 @@ public:
         // reader speaks as the keyboard reaches the frame, and the key that
         // reads it again with its description.
         if (t == QAccessible::Name)
-            return tr("Counting frame, reads %1").arg(view().reading());
+            return QCoreApplication::translate("Frame", "Counting frame, reads %1")
+                .arg(view().reading());
         if (t == QAccessible::Description)
-            return tr("R reads the number");
+            return QCoreApplication::translate("Frame", "R reads the number");
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return kRodCount; }

@@ -8,7 +8,9 @@
 #include "frame/frameview.h"
 #include "frame/geometry.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLocale>
 
 namespace tovrin::frame {
 
@@ -55,11 +57,12 @@ CountingFrame::CountingFrame(QWidget& form) : QObject(&form), form_(form) {
 }
 
 void CountingFrame::ShowRodDigit(int rod) {
-    const int digit = model_->digit(rod);
+    const QString digit = QLocale().toString(model_->digit(rod));
     QLabel& box = lblO(rod);
-    box.setText(QString::number(digit));
+    box.setText(digit);
     // A screen reader reads the box with its rod.
-    box.setAccessibleName(QStringLiteral("Rod %1 reads %2").arg(rod + 1).arg(digit));
+    box.setAccessibleName(QCoreApplication::translate("Frame", "Rod %1 reads %2")
+                              .arg(QLocale().toString(rod + 1), digit));
 }
 
 void CountingFrame::placesChanged() {

@@ -5,6 +5,7 @@
 #include "common/twips.h"
 #include "frame/geometry.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -283,7 +284,8 @@ bool FrameView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const std::optional<Bead> bead = beadAt(help->pos()))
-            QToolTip::showText(help->globalPos(), QString::fromLatin1(rowLayout(bead->row).toolTip),
+            QToolTip::showText(help->globalPos(),
+                               QCoreApplication::translate("Frame", rowLayout(bead->row).toolTip),
                                this, beadRect(*bead));
         else
             QToolTip::hideText();

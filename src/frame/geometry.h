@@ -4,6 +4,7 @@
 #include "common/rodpitch.h"
 #include "frame/rodrules.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace tovrin::frame {
@@ -66,17 +67,16 @@ struct BeadRowLayout {
     Row row;
     int rest; // the row's Top at rest
     const char* toolTip;
-    const char* spokenName; // for screen readers
 };
 
 // Listed from the back of the drawing to the front: the frame lines come
 // between the first three rows (img3 last) and the other two.
 inline constexpr std::array<BeadRowLayout, kRowCount> kBeadRows = {{
-    {Row::img5, 1065, " Five ", "five-bead"},
-    {Row::img4, 3765, " Four ", "fourth one-bead"},
-    {Row::img3, 3345, " Three ", "third one-bead"},
-    {Row::img1, 2505, " One ", "first one-bead"},
-    {Row::img2, 2925, " Two ", "second one-bead"},
+    {Row::img5, 1065, QT_TRANSLATE_NOOP("Frame", " Five ")},
+    {Row::img4, 3765, QT_TRANSLATE_NOOP("Frame", " Four ")},
+    {Row::img3, 3345, QT_TRANSLATE_NOOP("Frame", " Three ")},
+    {Row::img1, 2505, QT_TRANSLATE_NOOP("Frame", " One ")},
+    {Row::img2, 2925, QT_TRANSLATE_NOOP("Frame", " Two ")},
 }};
 inline constexpr std::size_t kRowsBehindFrameLines = 3;
 

@@ -8,6 +8,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
@@ -17,14 +19,31 @@ namespace tovrin::markers {
 
 namespace {
 
-const MarkerLabel::Layout kDecimalPoint = {"lblDec", ".",         10425,          60, 225, 690,
-                                           36,       " Decimal ", "Decimal point"};
+// The markers show the decimal point and the group separator of the
+// user's language, as the numbers a screen reader says are written.
+const MarkerLabel::Layout kDecimalPoint = {"lblDec",
+                                           false,
+                                           10425,
+                                           60,
+                                           225,
+                                           690,
+                                           36,
+                                           QT_TRANSLATE_NOOP("Markers", " Decimal "),
+                                           QT_TRANSLATE_NOOP("Markers", "Decimal point")};
 const std::array<MarkerLabel::Layout, 4> kSeparators = {{
-    {"lblTh", ",", 9045, 250, 225, 525, 24, " Thousand ", "Thousands separator"},
-    {"lblMl", ",", 6990, 250, 225, 525, 24, " Million ", "Millions separator"},
-    {"lblBl", ",", 4920, 250, 225, 525, 24, " Billion ", "Billions separator"},
-    {"lblTl", ",", 2865, 250, 225, 525, 24, " Trillion ", "Trillions separator"},
+    {"lblTh", true, 9045, 250, 225, 525, 24, QT_TRANSLATE_NOOP("Markers", " Thousand "),
+     QT_TRANSLATE_NOOP("Markers", "Thousands separator")},
+    {"lblMl", true, 6990, 250, 225, 525, 24, QT_TRANSLATE_NOOP("Markers", " Million "),
+     QT_TRANSLATE_NOOP("Markers", "Millions separator")},
+    {"lblBl", true, 4920, 250, 225, 525, 24, QT_TRANSLATE_NOOP("Markers", " Billion "),
+     QT_TRANSLATE_NOOP("Markers", "Billions separator")},
+    {"lblTl", true, 2865, 250, 225, 525, 24, QT_TRANSLATE_NOOP("Markers", " Trillion "),
+     QT_TRANSLATE_NOOP("Markers", "Trillions separator")},
 }};
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("Markers", text);
+}
 
 const QColor kListColor = layoutColor(0x00C0FFC0);
 
@@ -85,12 +104,13 @@ QAccessibleInterface* markersFactory(const QString& className, QObject* object) 
 } // namespace
 
 MarkerLabel::MarkerLabel(const Layout& layout, QWidget* parent)
-    : QLabel(QString::fromLatin1(layout.caption), parent), left_(static_cast<float>(layout.left)) {
+    : QLabel(layout.separator ? QLocale().groupSeparator() : QLocale().decimalPoint(), parent),
+      left_(static_cast<float>(layout.left)) {
     setObjectName(QString::fromLatin1(layout.name));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
-    setToolTip(QString::fromLatin1(layout.toolTip));
-    setAccessibleName(QString::fromLatin1(layout.spokenName));
+    setToolTip(translated(layout.toolTip));
+    setAccessibleName(translated(layout.spokenName));
     setFont(layoutFont("Times New Roman", layout.points, /*bold=*/true));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, pal.color(QPalette::ButtonText));
@@ -169,7 +189,7 @@ void PlaceMarkers::fillList() {
     // filled without a selection and without placing anything.
     const QSignalBlocker quiet(cmbDP_);
     for (int i = 0; i <= kMaxDecimalPlaces; ++i)
-        cmbDP_->addItem(QString::fromStdString(decimalPlacesItem(i)));
+        cmbDP_->addItem(QLatin1Char(' ') + QLocale().toString(i));
     cmbDP_->setCurrentIndex(-1);
 }
 

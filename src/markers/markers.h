@@ -15,7 +15,7 @@ class MarkerLabel final : public QLabel {
 public:
     struct Layout {
         const char* name;
-        const char* caption;
+        bool separator; // shows the group separator, else the decimal point
         int left, top, width, height;
         double points;
         const char* toolTip;

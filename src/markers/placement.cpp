@@ -1,5 +1,7 @@
 #include "markers/placement.h"
 
+#include <QtGlobal>
+
 namespace tovrin::markers {
 
 std::int16_t decimalPointLeft(std::int16_t k) {
@@ -7,24 +9,38 @@ std::int16_t decimalPointLeft(std::int16_t k) {
     return static_cast<std::int16_t>(kPointBase - offset);
 }
 
-std::string decimalPlacesItem(int i) {
-    std::string item(1, ' ');
-    item += std::to_string(i);
-    return item;
-}
-
-std::string placeName(int rod, int places) {
-    static const char* const whole[] = {"ones",      "tens",          "hundreds",
-                                        "thousands", "ten thousands", "hundred thousands",
-                                        "millions",  "ten millions",  "hundred millions",
-                                        "billions",  "ten billions",  "hundred billions",
-                                        "trillions", "ten trillions", "hundred trillions"};
+const char* placeName(int rod, int places) {
+    static const char* const whole[] = {QT_TRANSLATE_NOOP("Places", "ones"),
+                                        QT_TRANSLATE_NOOP("Places", "tens"),
+                                        QT_TRANSLATE_NOOP("Places", "hundreds"),
+                                        QT_TRANSLATE_NOOP("Places", "thousands"),
+                                        QT_TRANSLATE_NOOP("Places", "ten thousands"),
+                                        QT_TRANSLATE_NOOP("Places", "hundred thousands"),
+                                        QT_TRANSLATE_NOOP("Places", "millions"),
+                                        QT_TRANSLATE_NOOP("Places", "ten millions"),
+                                        QT_TRANSLATE_NOOP("Places", "hundred millions"),
+                                        QT_TRANSLATE_NOOP("Places", "billions"),
+                                        QT_TRANSLATE_NOOP("Places", "ten billions"),
+                                        QT_TRANSLATE_NOOP("Places", "hundred billions"),
+                                        QT_TRANSLATE_NOOP("Places", "trillions"),
+                                        QT_TRANSLATE_NOOP("Places", "ten trillions"),
+                                        QT_TRANSLATE_NOOP("Places", "hundred trillions")};
     // Written without hyphens, which a screen reader would read out.
-    static const char* const parts[] = {"tenths",          "hundredths",          "thousandths",
-                                        "ten thousandths", "hundred thousandths", "millionths",
-                                        "ten millionths",  "hundred millionths",  "billionths",
-                                        "ten billionths",  "hundred billionths",  "trillionths",
-                                        "ten trillionths", "hundred trillionths", "quadrillionths"};
+    static const char* const parts[] = {QT_TRANSLATE_NOOP("Places", "tenths"),
+                                        QT_TRANSLATE_NOOP("Places", "hundredths"),
+                                        QT_TRANSLATE_NOOP("Places", "thousandths"),
+                                        QT_TRANSLATE_NOOP("Places", "ten thousandths"),
+                                        QT_TRANSLATE_NOOP("Places", "hundred thousandths"),
+                                        QT_TRANSLATE_NOOP("Places", "millionths"),
+                                        QT_TRANSLATE_NOOP("Places", "ten millionths"),
+                                        QT_TRANSLATE_NOOP("Places", "hundred millionths"),
+                                        QT_TRANSLATE_NOOP("Places", "billionths"),
+                                        QT_TRANSLATE_NOOP("Places", "ten billionths"),
+                                        QT_TRANSLATE_NOOP("Places", "hundred billionths"),
+                                        QT_TRANSLATE_NOOP("Places", "trillionths"),
+                                        QT_TRANSLATE_NOOP("Places", "ten trillionths"),
+                                        QT_TRANSLATE_NOOP("Places", "hundred trillionths"),
+                                        QT_TRANSLATE_NOOP("Places", "quadrillionths")};
     const int k = places < 0 ? 0 : places;
     const int power = 14 - rod - k; // of ten, at this rod
     if (power >= 0)
@@ -32,7 +48,8 @@ std::string placeName(int rod, int places) {
     return parts[-power - 1];
 }
 
-std::string shownNumber(const std::string& digits, int places) {
+std::string shownNumber(const std::string& digits, int places, const std::string& group,
+                        const std::string& point) {
     const int k = places < 0 ? 0 : places;
     const auto split = digits.size() - static_cast<std::size_t>(k);
     std::string wholePart = digits.substr(0, split);
@@ -41,11 +58,11 @@ std::string shownNumber(const std::string& digits, int places) {
     std::string out;
     for (std::size_t i = 0; i < wholePart.size(); ++i) {
         if (i > 0 && (wholePart.size() - i) % 3 == 0)
-            out += ',';
+            out += group;
         out += wholePart[i];
     }
     if (k > 0)
-        out += '.' + digits.substr(split);
+        out += point + digits.substr(split);
     return out;
 }
 

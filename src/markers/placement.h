@@ -23,9 +23,6 @@ inline constexpr std::array<std::int16_t, 4> kSeparatorsWhole = {9038, 6968, 489
 // Left of the decimal point for k = 1..15 decimal places, in 16-bit arithmetic.
 std::int16_t decimalPointLeft(std::int16_t k);
 
-// The list's text for item i: one space and the number, " 0" to " 15".
-std::string decimalPlacesItem(int i);
-
 // Label2 covers the strip left of rod 0 up to here: a marker placed left of
 // it is not seen.
 inline constexpr int kCoveredUpTo = 960;
@@ -33,16 +30,18 @@ inline bool markerSeen(float left) {
     return left >= static_cast<float>(kCoveredUpTo);
 }
 
-// What a screen reader calls the place of a rod (0..14, 0 the leftmost)
-// with `places` decimal places (-1 and 0: none): "ones", "tens", ...,
-// "tenths", "hundredths", ...
-std::string placeName(int rod, int places);
+// The name of the place of a rod (0..14, 0 the leftmost) with `places`
+// decimal places (-1 and 0: none), in English, to be translated in the
+// context "Places": "ones", "tens", ..., "tenths", "hundredths", ...
+const char* placeName(int rod, int places);
 
 // The number that the digit boxes and the markers show together, as a
 // screen reader reads it: `digits` holds the 15 boxes' digits, rod 0 first.
 // Leading zeros of the whole part are left out (one stays before the
-// point), the separators stand where the markers do and every decimal
-// place is read: "1,234.5", "0.00", "12,000".
-std::string shownNumber(const std::string& digits, int places);
+// point), the group separator stands where the separators do and every
+// decimal place is read: "1,234.5", "0.00", "12,000" with "," and ".".
+// The texts are UTF-8.
+std::string shownNumber(const std::string& digits, int places, const std::string& group = ",",
+                        const std::string& point = ".");
 
 } // namespace tovrin::markers
