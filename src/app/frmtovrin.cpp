@@ -99,7 +99,7 @@ void frmTovrin::buildControls() {
     chkSound_->setFont(layoutFont("MS Sans Serif", 12));
     chkSound_->setToolTip(QStringLiteral(" Play Click Sound "));
     chkSound_->setPalette(green);
-    MMCtl_ = new sound::ClickSound(*chkSound_, services_.player, services_.programFolder);
+    MMCtl_ = new sound::ClickSound(*chkSound_, services_.player);
     connect(frame_, &frame::CountingFrame::rodChanged, MMCtl_, &sound::ClickSound::PlayClick);
 
     Label2_ = new QLabel(this);

@@ -1,7 +1,7 @@
 // Any file as click2.wav: reading it never faults, keeps at most its few
 // seconds, and gives whole frames with loud ends.
 
-#include "sound/connection.h"
+#include "sound/serverplayer.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

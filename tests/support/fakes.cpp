@@ -34,8 +34,7 @@ void RecordingMessages::exclaim(QWidget*, const QString& text, const QString& ti
 Harness::Harness(const QMap<QString, QString>& stored, bool show, sound::ClickPlayer* realPlayer) {
     for (auto it = stored.begin(); it != stored.end(); ++it)
         settings.values[QStringLiteral("Tovrin/") + it.key()] = it.value();
-    window = app::buildWindow(app::Services{settings, messages, realPlayer ? *realPlayer : media,
-                                            [this] { return folder; }});
+    window = app::buildWindow(app::Services{settings, messages, realPlayer ? *realPlayer : media});
     if (show) {
         window->show();
         window->activateWindow();

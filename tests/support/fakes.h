@@ -37,11 +37,11 @@ public:
     void exclaim(QWidget* parent, const QString& text, const QString& title) override;
 };
 
-// A click player that records the path of each play.
+// A click player that records each play.
 class RecordingPlayer final : public sound::ClickPlayer {
 public:
     QStringList log;
-    void play(const QString& path) override { log << path; }
+    void play() override { log << QStringLiteral("click"); }
     int plays() const { return static_cast<int>(log.size()); }
 };
 
@@ -50,7 +50,6 @@ struct Harness {
     MemorySettings settings;
     RecordingMessages messages;
     RecordingPlayer media;
-    QString folder = QStringLiteral("/opt/tovrin");
     std::unique_ptr<app::frmTovrin> window;
 
     // Settings to store before the window starts, "section/key" -> value.

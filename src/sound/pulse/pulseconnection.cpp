@@ -1,19 +1,18 @@
 // The sound-server module: a connection through the PulseAudio protocol
-// (PulseAudio itself, or PipeWire's server for it) that plays samples from
-// the server's cache, as desktop event sounds are played. Loaded after the
-// window is up; its loop runs on the caller's thread, inside each call.
+// (PulseAudio, or PipeWire's service for it) that plays samples from the
+// server's cache, as desktop event sounds are played. Its loop runs on the
+// caller's thread, inside each call.
 
-#include "sound/connection.h"
+#include "sound/serverplayer.h"
 
 #include <pulse/pulseaudio.h>
-
-#include <chrono>
 
 namespace tovrin::sound {
 namespace {
 
 using namespace std::chrono;
-constexpr milliseconds kWait{1500}, kTick{10}; // for any answer; between looks for the stop
+constexpr milliseconds kWait{1500}; // for any answer
+constexpr int kTickUs = 10'000;     // between looks for the stop
 
 template <auto Free> struct Freer {
     template <class T> void operator()(T* p) const { Free(p); }
@@ -33,8 +32,6 @@ public:
                                                         props.get()));
     }
     bool usable() const { return context_ != nullptr; }
-
-    std::string stamp(const std::string& path) override { return fileStamp(path); }
     std::optional<Clip> load(const std::string& path) override { return readClip(path); }
 
     bool connect() override {
@@ -78,25 +75,16 @@ public:
         return played.value_or(false);
     }
 
-    void remove(const std::string& name) override {
-        if (pa_operation* op = pa_context_remove_sample(context_.get(), name.c_str(), {}, {}))
-            pa_operation_unref(op);
-        pa_mainloop_iterate(loop_.get(), 0, nullptr); // sends it
-    }
-
 private:
     pa_context_state_t state() { return pa_context_get_state(context_.get()); }
 
     // Runs the loop until `done`, while the connection is good, for kWait at
-    // most, and looks for the stop every kTick.
+    // most, and looks for the stop every tick.
     template <class Done> bool wait(Done done) {
         for (const auto limit = steady_clock::now() + kWait;
-             !done() && PA_CONTEXT_IS_GOOD(state()) && !stop_.stop_requested();) {
-            const auto left = std::min<microseconds>(
-                kTick, duration_cast<microseconds>(limit - steady_clock::now()));
-            if (left.count() <= 0 || pa_mainloop_prepare(loop_.get(), int(left.count())) < 0 ||
-                pa_mainloop_poll(loop_.get()) < 0 || pa_mainloop_dispatch(loop_.get()) < 0)
-                break;
+             !done() && PA_CONTEXT_IS_GOOD(state()) && !stop_.stop_requested() &&
+             steady_clock::now() < limit && pa_mainloop_prepare(loop_.get(), kTickUs) >= 0 &&
+             pa_mainloop_poll(loop_.get()) >= 0 && pa_mainloop_dispatch(loop_.get()) >= 0;) {
         }
         return done();
     }

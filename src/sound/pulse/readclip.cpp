@@ -1,4 +1,4 @@
-#include "sound/connection.h"
+#include "sound/serverplayer.h"
 
 #include <sndfile.h>
 
@@ -11,33 +11,22 @@
 
 namespace tovrin::sound {
 
-std::string fileStamp(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return {};
-    std::string out;
-    for (auto n : {st.st_dev, st.st_ino, std::uint64_t(st.st_size),
-                   std::uint64_t(st.st_mtim.tv_sec), std::uint64_t(st.st_mtim.tv_nsec),
-                   std::uint64_t(st.st_ctim.tv_sec), std::uint64_t(st.st_ctim.tv_nsec)})
-        out += std::to_string(n) + ':';
-    return out;
-}
-
 std::optional<Clip> readClip(const std::string& path) {
     // Opened without waiting and read only as a regular file: a FIFO without
     // a writer, a device or a folder would block a plain open or never end.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const struct Fd {
+        int fd;
+        ~Fd() { // after the sound file
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     struct stat st {};
-    const std::unique_ptr<const int, void (*)(const int*)> closer( // after the sound file
-        &fd, [](const int* f) {
-            if (*f >= 0)
-                ::close(*f);
-        });
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(
-        sf_open_fd(fd, SFM_READ, &info, SF_FALSE), sf_close);
+        sf_open_fd(f.fd, SFM_READ, &info, SF_FALSE), sf_close);
     const int n = info.channels;
     if (!file || n < 1 || n > 8 || info.samplerate < 1000 || info.samplerate > 384000)
         return std::nullopt;
