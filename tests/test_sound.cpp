@@ -115,6 +115,10 @@ void writeNoise(const QString& path, double seconds, double claimSeconds = 0) {
     QVERIFY(f.resize(44 + claimed));
 }
 
+double seconds(const sound::Clip& c) {
+    return double(c.samples.size()) / c.channels / c.rate;
+}
+
 QString clipText(const std::optional<sound::Clip>& c) {
     if (!c)
         return QStringLiteral("none");
@@ -253,7 +257,7 @@ private slots:
         writeNoise(path, 5.0, 3600);
         const auto c = sound::readClip(path.toStdString());
         QVERIFY(c);
-        QCOMPARE(c->seconds(), sound::kMaxClipSeconds);
+        QCOMPARE(seconds(*c), sound::kMaxClipSeconds);
     }
 
     // The shipped click has sound in it, short, after trimming.
@@ -261,7 +265,7 @@ private slots:
         const auto c =
             sound::readClip((programDir() + QStringLiteral("/click2.wav")).toStdString());
         QVERIFY(c);
-        QVERIFY(c->seconds() > 0.005 && c->seconds() < 0.05);
+        QVERIFY(seconds(*c) > 0.005 && seconds(*c) < 0.05);
     }
 
     // --- When clicks start ----------------------------------------------
@@ -296,7 +300,6 @@ private slots:
             return int(std::chrono::duration_cast<std::chrono::milliseconds>(t - t0).count());
         };
         QStringList started;
-        int dropped = 0;
         sound::ClickPacing::Time now = t0;
         for (qsizetype i = 0; i < asks.size() || pacing.waiting > 0;) {
             const auto nextAsk = i < asks.size() ? t0 + std::chrono::milliseconds(asks[i])
@@ -305,7 +308,7 @@ private slots:
                 pacing.waiting > 0 ? pacing.startAt(now) : sound::ClickPacing::Time::max();
             if (nextAsk <= at) {
                 now = nextAsk;
-                dropped += pacing.ask(now);
+                pacing.ask(now);
                 ++i;
             } else {
                 now = at;
@@ -313,6 +316,7 @@ private slots:
                 started << QString::number(ms(now));
             }
         }
+        const qsizetype dropped = asks.size() - started.size(); // every other click started
         QCOMPARE(started.join(' ') + QStringLiteral(" | dropped %1").arg(dropped), starts);
     }
 
@@ -344,9 +348,15 @@ private slots:
                       "connect, load, upload 1"},
                      click("play 1")}
             << "";
-        QTest::newRow("no server: one try, clicks dropped")
+        QTest::newRow("no server: each click tries anew, and is dropped")
+            << Script([](test::FakeServers& s) {
+                   s.connects = {false, false, false};
+               })
+            << Steps{click("connect failed"), click("connect failed"), click("connect failed")}
+            << "";
+        QTest::newRow("no server at first: a later click connects")
             << Script([](test::FakeServers& s) { s.connects = {false}; })
-            << Steps{click("connect failed"), click(""), click("")} << "";
+            << Steps{click("connect failed"), click("connect, load, upload 1, play 1")} << "";
         QTest::newRow("server gone: the next click connects anew, under the same name")
             << Script([](test::FakeServers& s) { s.playsPerConnection = 2; })
             << Steps{click("connect, load, upload 1, play 1"), click("play 1"),
@@ -409,12 +419,9 @@ private slots:
         QFETCH(QString, atEnd);
         test::FakeServers servers;
         script(servers);
-        sound::PlayerRules rules;
-        rules.gap = 5ms;
-        rules.retry = servers.playsPerConnection > 0 ? 0ms : std::chrono::milliseconds(1h);
         std::string seen;
         {
-            sound::ServerPlayer player(servers.factory(), "/usr/share/tovrin/click2.wav", rules);
+            sound::ServerPlayer player(servers.factory(), "/usr/share/tovrin/click2.wav");
             for (const Step& step : steps) {
                 step.act(player, servers);
                 if (!step.seen.empty())
@@ -426,25 +433,6 @@ private slots:
         if (!atEnd.isEmpty())
             seen += (seen.empty() ? "" : ", ") + atEnd.toStdString();
         QCOMPARE(QString::fromStdString(servers.joined()), QString::fromStdString(seen));
-    }
-
-    // A server lost between two clicks, before the next try to connect is
-    // due: the second click finds it gone and is dropped, with no new try.
-    void serverLostBeforeTheNextTry() {
-        test::FakeServers servers;
-        servers.playsPerConnection = 1;
-        sound::PlayerRules rules;
-        rules.retry = std::chrono::milliseconds(1h);
-        {
-            sound::ServerPlayer player(servers.factory(), "click2.wav", rules);
-            player.play();
-            QVERIFY(servers.waitForLog("connect, load, upload 1, play 1", 10s));
-            player.play();
-            QVERIFY(servers.waitForLog("connect, load, upload 1, play 1, gone", 10s));
-            QTest::qWait(50);
-        }
-        QCOMPARE(QString::fromStdString(servers.joined()),
-                 QStringLiteral("connect, load, upload 1, play 1, gone"));
     }
 
     // --- The real player -------------------------------------------------
@@ -613,8 +601,8 @@ private slots:
               growth);
         // The first click, then one start per gap at most, what waits at the
         // end, and a new burst after each pause for events.
-        const sound::PlayerRules rules;
-        QVERIFY(counts.played <= 1 + stormMs / rules.gap.count() + rules.maxWaiting + 21);
+        QVERIFY(counts.played <= 1 + stormMs / sound::ClickPacing::kGap.count() +
+                                     sound::ClickPacing::kMaxWaiting + 21);
         if (server)
             QVERIFY(counts.played >= 2);
         else

@@ -1,6 +1,6 @@
 #pragma once
-// The window's MMCtl: the click after every move of a rod, handed to a
-// ClickPlayer while the Sound box is checked.
+// The window's MMCtl: the click after every move of a rod, while the Sound
+// box is checked.
 
 #include "sound/serverplayer.h"
 

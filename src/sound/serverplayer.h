@@ -1,10 +1,8 @@
 #pragma once
 // The click player: a worker thread keeps the click stored in the desktop's
-// sound server and starts it there, so nothing on the window's thread waits
-// for sound. The server is reached through a module loaded at run time
-// (libtovrin-pulse.so), so that start-up waits for no sound library; tests
-// script a server in its place. Without a server or a readable click file
-// the program works silently.
+// sound server and starts it there, so the window's thread never waits for
+// sound. The server is reached through a module loaded at run time (start-up
+// waits for no sound library); tests script a server in its place.
 
 #include <chrono>
 #include <condition_variable>
@@ -23,17 +21,13 @@ namespace tovrin::sound {
 struct Clip { // 16-bit interleaved frames
     int rate = 0, channels = 0;
     std::vector<std::int16_t> samples;
-    double seconds() const { return double(samples.size()) / channels / rate; }
 };
-
 // In the module: a regular file's sound as libsndfile reads it, its first
-// kMaxClipSeconds with the near-silent ends trimmed; nothing when it holds
-// no sound.
+// kMaxClipSeconds with the near-silent ends trimmed; none when it has none.
 inline constexpr double kMaxClipSeconds = 2.0;
 std::optional<Clip> readClip(const std::string& path);
 
-// Used by one thread; every wait ends soon after the stop token given to the
-// factory is stopped.
+// Used by one thread; every wait ends soon after the factory's stop token.
 class ServerConnection {
 public:
     virtual ~ServerConnection() = default;
@@ -42,39 +36,26 @@ public:
     virtual bool upload(const std::string& name, const Clip& clip) = 0; // into the sample cache
     virtual bool play(const std::string& name) = 0; // false: refused (no such sample) or no answer
 };
-
 // A new connection, or null when there can be none.
 using ConnectionFactory = std::function<std::unique_ptr<ServerConnection>(std::stop_token)>;
 ConnectionFactory pulseModule(const std::string& file); // the module, loaded at first use
 
-// Clicks asked for less than `gap` after the one before form a burst (a
-// Preset's run of clicks): they start `gap` apart, at most maxWaiting wait
-// and later ones are dropped. A click after a pause starts at once and drops
-// what still waits of the burst before, so a burst never delays it.
-struct PlayerRules {
-    std::chrono::milliseconds gap{25};
-    int maxWaiting = 16;
-    std::chrono::milliseconds retry{3000}; // between tries to connect
-};
-
-struct ClickPacing { // the rules above, on a clock the caller gives
+// Clicks asked for less than kGap after the one before form a burst (a
+// Preset's clicks): they start kGap apart, at most kMaxWaiting wait and later
+// ones are dropped. A click after a pause starts at once and drops what still
+// waits of the burst before, so a burst never delays it.
+struct ClickPacing { // on a clock the caller gives
     using Time = std::chrono::steady_clock::time_point;
-    PlayerRules rules;
+    static constexpr std::chrono::milliseconds kGap{25};
+    static constexpr int kMaxWaiting = 16;
     int waiting = 0;
     Time lastAsk{}, lastStart = Time::min();
-
-    int ask(Time now) { // returns how many clicks this drops
-        int dropped = 0;
-        if (now - std::exchange(lastAsk, now) >= rules.gap) { // a pause: a new burst
-            dropped = std::exchange(waiting, 0);
-            lastStart = Time::min();
-        }
-        if (waiting == rules.maxWaiting)
-            return dropped + 1;
-        ++waiting;
-        return dropped;
+    void ask(Time now) {
+        if (now - std::exchange(lastAsk, now) >= kGap) // a pause: a new burst
+            waiting = 0, lastStart = Time::min();
+        waiting += waiting < kMaxWaiting;
     }
-    Time startAt(Time now) const { return std::max(now, lastStart + rules.gap); }
+    Time startAt(Time now) const { return std::max(now, lastStart + kGap); }
     void start(Time now) { lastStart = now, --waiting; }
 };
 
@@ -84,20 +65,18 @@ public:
     virtual void play() = 0;
 };
 
-// Plays `clickFile`, read once per connection and stored in the server's
-// cache under one name that every copy of the program shares. The sample
-// stays there when the player ends, for other copies; the player's end stops
-// any wait for the server at once.
+// Plays `clickFile`, read once per connection and cached under one name that
+// every copy of the program shares; it stays there for them when the player
+// ends, which ends any wait for the server at once. Without a server or a
+// readable click file the program works silently.
 class ServerPlayer final : public ClickPlayer {
 public:
-    ServerPlayer(ConnectionFactory factory, std::string clickFile, PlayerRules rules = {});
+    ServerPlayer(ConnectionFactory factory, std::string clickFile);
     void play() override { ask(true); }
     void prepare() { ask(false); } // connects and stores the click ahead
 
 private:
     void ask(bool click);
-    void work(std::stop_token stop, const ConnectionFactory& factory, const std::string& file);
-
     std::mutex mutex_;
     std::condition_variable_any asked_;
     ClickPacing pacing_;

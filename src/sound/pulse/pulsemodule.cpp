@@ -1,11 +1,18 @@
-// The sound-server module: a connection through the PulseAudio protocol
-// (PulseAudio, or PipeWire's service for it) that plays samples from the
-// server's cache, as desktop event sounds are played. Its loop runs on the
+// The sound module: reads the click with libsndfile and plays it from the
+// cache of a server of the PulseAudio protocol (PulseAudio, or PipeWire's
+// service for it), as desktop event sounds are played. Its loop runs on the
 // caller's thread, inside each call.
 
 #include "sound/serverplayer.h"
 
 #include <pulse/pulseaudio.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovrin::sound {
 namespace {
@@ -20,6 +27,43 @@ template <auto Free> struct Freer {
 void closeContext(pa_context* c) {
     pa_context_disconnect(c);
     pa_context_unref(c);
+}
+
+} // namespace
+
+std::optional<Clip> readClip(const std::string& path) {
+    // Opened without waiting and read only as a regular file: a FIFO without
+    // a writer, a device or a folder would block a plain open or never end.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    const std::shared_ptr<void> closing(nullptr, [fd](void*) { ::close(fd); }); // after the file
+    struct stat st {};
+    SF_INFO info{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_fd(fd, SFM_READ, &info, 0),
+                                                           sf_close);
+    const int n = info.channels;
+    if (!file || n < 1 || n > 8 || info.samplerate < 1000 || info.samplerate > 384000)
+        return std::nullopt;
+    // Read as floats, where every format meets at full scale 1.0.
+    std::vector<float> in(
+        std::size_t(std::clamp<sf_count_t>(info.frames, 0, kMaxClipSeconds * info.samplerate) * n));
+    in.resize(std::size_t(
+        std::max<sf_count_t>(sf_readf_float(file.get(), in.data(), sf_count_t(in.size()) / n), 0) *
+        n));
+    std::vector<std::int16_t> s;
+    for (float v : in) // louder floats clip instead of wrapping
+        s.push_back(static_cast<std::int16_t>(std::min(
+            std::lround(std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f) * 32768), 32767L)));
+    // Near-silent frames at either end would only delay the click.
+    const auto loud = [](std::int16_t v) { return std::abs(v) > 64; };
+    const auto first = (std::find_if(s.begin(), s.end(), loud) - s.begin()) / n * n;
+    const auto end = (s.rend() - std::find_if(s.rbegin(), s.rend(), loud) + n - 1) / n * n;
+    if (first >= end)
+        return std::nullopt;
+    return Clip{info.samplerate, n, {s.begin() + first, s.begin() + end}};
 }
 
 class PulseConnection final : public ServerConnection {
@@ -43,8 +87,8 @@ public:
     }
 
     bool upload(const std::string& name, const Clip& clip) override {
-        const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(clip.rate),
-                                    static_cast<std::uint8_t>(clip.channels)};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(clip.rate),
+                                    std::uint8_t(clip.channels)};
         const std::size_t bytes = clip.samples.size() * sizeof(std::int16_t);
         const std::unique_ptr<pa_stream, Freer<pa_stream_unref>> stream(
             pa_stream_new(context_.get(), name.c_str(), &format, nullptr));
@@ -94,7 +138,6 @@ private:
     std::unique_ptr<pa_context, Freer<closeContext>> context_;
 };
 
-} // namespace
 } // namespace tovrin::sound
 
 extern "C" __attribute__((visibility("default"))) tovrin::sound::ServerConnection*
