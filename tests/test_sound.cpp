@@ -435,6 +435,22 @@ private slots:
         QCOMPARE(QString::fromStdString(servers.joined()), QString::fromStdString(seen));
     }
 
+    // The player's end drops the clicks still waiting for their turn (16
+    // take 375 ms to start one by one) instead of playing them first.
+    void endDropsWaitingClicks() {
+        test::FakeServers servers;
+        {
+            sound::ServerPlayer player(servers.factory(), "click2.wav");
+            player.prepare();
+            QVERIFY(servers.waitForLog("connect, load, upload 1", 10s));
+            for (int i = 0; i < sound::ClickPacing::kMaxWaiting; ++i)
+                player.play();
+        }
+        std::lock_guard lock(servers.mutex);
+        const auto plays = std::count(servers.log.begin(), servers.log.end(), "play 1");
+        QVERIFY2(plays <= 3, qPrintable(QStringLiteral("%1 clicks played at the end").arg(plays)));
+    }
+
     // --- The real player -------------------------------------------------
 
     // Without a server or a module: clicks cost nothing and the program

@@ -44,7 +44,8 @@ ServerPlayer::ServerPlayer(ConnectionFactory factory, std::string file) {
             return stored;
         };
         std::unique_lock lock(mutex_);
-        while (asked_.wait(lock, stop, [this] { return pacing_.waiting > 0 || store_; })) {
+        const auto asked = [this] { return pacing_.waiting > 0 || store_; };
+        while (asked_.wait(lock, stop, asked) && !stop.stop_requested()) {
             const auto now = Clock::now();
             const bool playing = pacing_.waiting > 0;
             if (playing && pacing_.startAt(now) > now) { // until then, or a new click
