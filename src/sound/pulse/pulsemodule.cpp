@@ -15,21 +15,6 @@
 #include <unistd.h>
 
 namespace tovrin::sound {
-namespace {
-
-using namespace std::chrono;
-constexpr milliseconds kWait{1500}; // for any answer
-constexpr int kTickUs = 10'000;     // between looks for the stop
-
-template <auto Free> struct Freer {
-    template <class T> void operator()(T* p) const { Free(p); }
-};
-void closeContext(pa_context* c) {
-    pa_context_disconnect(c);
-    pa_context_unref(c);
-}
-
-} // namespace
 
 std::optional<Clip> readClip(const std::string& path) {
     // Opened without waiting and read only as a regular file: a FIFO without
@@ -42,8 +27,8 @@ std::optional<Clip> readClip(const std::string& path) {
     SF_INFO info{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_fd(fd, SFM_READ, &info, 0),
-                                                           sf_close);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(
+        sf_open_fd(fd, SFM_READ, &info, SF_FALSE), sf_close);
     const int n = info.channels;
     if (!file || n < 1 || n > 8 || info.samplerate < 1000 || info.samplerate > 384000)
         return std::nullopt;
@@ -64,6 +49,20 @@ std::optional<Clip> readClip(const std::string& path) {
     if (first >= end)
         return std::nullopt;
     return Clip{info.samplerate, n, {s.begin() + first, s.begin() + end}};
+}
+
+namespace {
+
+using namespace std::chrono;
+constexpr milliseconds kWait{1500}; // for any answer
+constexpr int kTickUs = 10'000;     // between looks for the stop
+
+template <auto Free> struct Freer {
+    template <class T> void operator()(T* p) const { Free(p); }
+};
+void closeContext(pa_context* c) {
+    pa_context_disconnect(c);
+    pa_context_unref(c);
 }
 
 class PulseConnection final : public ServerConnection {
@@ -138,6 +137,7 @@ private:
     std::unique_ptr<pa_context, Freer<closeContext>> context_;
 };
 
+} // namespace
 } // namespace tovrin::sound
 
 extern "C" __attribute__((visibility("default"))) tovrin::sound::ServerConnection*
