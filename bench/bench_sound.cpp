@@ -9,9 +9,9 @@
 #include "childrun.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
-#include "sound/clicksound.h"
 #include "sound/serverplayer.h"
 #include "support/fakes.h"
+#include "support/fakeserver.h"
 #include "support/pulsedaemon.h"
 
 #include <QApplication>
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     app::prepareApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const std::string module = folder.toStdString();
+    const std::string module = (folder + QStringLiteral("/libtovrin-pulse.so")).toStdString();
+    const std::string click = (folder + QStringLiteral("/click2.wav")).toStdString();
 
     test::PulseDaemon pulse;
     const QString why = pulse.start();
@@ -113,10 +114,9 @@ int main(int argc, char** argv) {
     std::vector<double> firstMs;
     int missed = 0;
     for (int run = 0; run < 7; ++run) {
-        sound::ServerPlayer player(sound::pulseModule(module));
+        sound::ServerPlayer player(sound::pulseModule(module), click);
         test::Harness h({}, false, &player);
-        h.folder = folder;
-        app::prepareSoundAfterFirstFrame(*h.window, player, [&folder] { return folder; });
+        app::prepareSoundAfterFirstFrame(*h.window, player);
         QElapsedTimer shown;
         shown.start();
         h.window->show();
@@ -126,20 +126,24 @@ int main(int argc, char** argv) {
         pulse.pump(100);
     }
 
-    sound::ServerPlayer player(sound::pulseModule(module));
+    // The server's answers counted, as the tests count them.
+    test::CountingServer server(sound::pulseModule(module));
+    sound::ServerPlayer player(server.factory(), click);
     test::Harness h({}, true, &player);
-    h.folder = folder;
-    player.prepare(sound::ClickSound::clickPath(folder));
-    player.waitIdle(5s);
+    player.prepare();
+    server.waitUntil([](const auto& c) { return c.uploads == 1; }, 5s);
     pulse.pump(300);
+    const auto playedTo = [&](int n) { // the time of the n-th play answered
+        server.waitUntil([n](const auto& c) { return c.played >= n; }, 5s);
+        return server.counts().lastPlayed;
+    };
 
     std::vector<double> warmMs, warmServerMs;
     for (int i = 0; i < 25; ++i) {
         const auto t0 = Clock::now();
         const double ms = clickToAudible(pulse, h, i % frame::kRodCount);
         ms < 0 ? ++missed : (warmMs.push_back(ms), 0);
-        player.waitIdle(1s);
-        warmServerMs.push_back(msBetween(t0, player.stats().lastPlayed));
+        warmServerMs.push_back(msBetween(t0, playedTo(i + 1)));
         pulse.pump(150);
     }
     std::printf("click_to_audible_warm_median_ms %.1f\n", median(warmMs));
@@ -159,7 +163,8 @@ int main(int argc, char** argv) {
                                    "271828182845904"};
         for (const QString& number : numbers) {
             pulse.pump(300);
-            const int playedBefore = player.stats().played;
+            server.waitQuiet(200ms, 5s);
+            const int playedBefore = server.counts().played;
             const qint64 t0 = pulse.clock().nsecsElapsed();
             h.window->entry().txtPre().setText(number);
             QElapsedTimer busy;
@@ -168,19 +173,19 @@ int main(int argc, char** argv) {
             QApplication::processEvents(); // and the repaint of 15 rods
             busyMs.push_back(busy.nsecsElapsed() / 1e6);
             pulse.pump(1000);
-            player.waitIdle(5s);
-            fewestPlayed = std::min(fewestPlayed, player.stats().played - playedBefore);
+            server.waitQuiet(200ms, 5s);
+            fewestPlayed = std::min(fewestPlayed, server.counts().played - playedBefore);
             fewestHeard = std::min(fewestHeard, onsetsSince(pulse, t0));
 
-            const int before = player.stats().played;
+            const int before = server.counts().played;
             QTest::mouseClick(&h.window->entry().cmdPre(), Qt::LeftButton);
             pulse.pump(60);
             const auto clicked = Clock::now();
             h.click(Row::img1, 7);
-            player.waitIdle(5s);
-            afterMs.push_back(msBetween(clicked, player.stats().lastPlayed));
+            server.waitQuiet(200ms, 5s);
+            afterMs.push_back(msBetween(clicked, server.counts().lastPlayed));
             mostCutShort =
-                std::max(mostCutShort, frame::kRodCount - (player.stats().played - before - 1));
+                std::max(mostCutShort, frame::kRodCount - (server.counts().played - before - 1));
         }
         std::printf("preset15_ui_busy_median_ms %.2f\n", median(busyMs));
         std::printf("preset15_clicks_played_fewest %d\n", fewestPlayed);

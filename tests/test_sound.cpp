@@ -4,7 +4,6 @@
 
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
-#include "sound/connection.h"
 #include "sound/serverplayer.h"
 #include "support/fakes.h"
 #include "support/fakeserver.h"
@@ -40,10 +39,16 @@ using namespace std::chrono_literals;
 
 using Action = std::function<void(test::Harness&)>;
 using Script = std::function<void(test::FakeServers&)>;
-using Drive = std::function<void(sound::ServerPlayer&, test::FakeServers&)>;
+// One step of a player's run against a scripted server: what the test does,
+// and all that the server then sees of it.
+struct Step {
+    std::function<void(sound::ServerPlayer&, test::FakeServers&)> act;
+    std::string seen;
+};
+using Steps = QList<Step>;
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Script)
-Q_DECLARE_METATYPE(Drive)
+Q_DECLARE_METATYPE(Steps)
 
 namespace {
 
@@ -77,6 +82,21 @@ QString programDir() {
     return qEnvironmentVariable("TOVRIN_PROGRAM_DIR");
 }
 
+std::string shippedClick() {
+    return QFile::encodeName(programDir() + QStringLiteral("/click2.wav")).toStdString();
+}
+
+// The real player with the module of the build folder, counted.
+struct RealPlayer {
+    explicit RealPlayer(const std::string& click = shippedClick(),
+                        const QString& module = programDir() +
+                                                QStringLiteral("/libtovrin-pulse.so"))
+        : server(sound::pulseModule(QFile::encodeName(module).toStdString())),
+          player(server.factory(), click) {}
+    test::CountingServer server;
+    sound::ServerPlayer player;
+};
+
 // A file of loud noise for `seconds`, its header claiming `claimSeconds`
 // (sparse on disk: costs nothing).
 void writeNoise(const QString& path, double seconds, double claimSeconds = 0) {
@@ -93,6 +113,10 @@ void writeNoise(const QString& path, double seconds, double claimSeconds = 0) {
     f.write(file);
     f.close();
     QVERIFY(f.resize(44 + claimed));
+}
+
+double seconds(const sound::Clip& c) {
+    return double(c.samples.size()) / c.channels / c.rate;
 }
 
 QString clipText(const std::optional<sound::Clip>& c) {
@@ -122,7 +146,18 @@ QStringList soundClients() {
 }
 
 QStringList cachedClicks() {
-    return pactlColumn(QStringLiteral("samples"), 1, QStringLiteral("tovrin-click-"));
+    return pactlColumn(QStringLiteral("samples"), 1, QStringLiteral("tovrin-click"));
+}
+
+// The cached click's sample format and length, as the server lists them.
+QString cachedClickSound() {
+    const QString listed =
+        test::pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("samples")})
+            .value_or(QString());
+    for (const QString& line : listed.split('\n'))
+        if (line.section('\t', 1, 1) == QLatin1String("tovrin-click"))
+            return line.section('\t', 2, 3);
+    return {};
 }
 
 bool underAddressSanitizer() {
@@ -139,16 +174,6 @@ class SoundTest : public QObject {
     Q_OBJECT
 private slots:
     // --- From the window to the player ----------------------------------
-
-    // The path is built anew at each click, from the folder as it comes: a
-    // trailing separator stays doubled.
-    void playsTheClickBesideTheProgram() {
-        test::Harness h;
-        h.click(Row::img2, 3);
-        h.folder = QStringLiteral("/");
-        h.click(Row::img5, 0);
-        QCOMPARE(h.media.log, (QStringList{"/opt/tovrin/click2.wav", "//click2.wav"}));
-    }
 
     void clicksPerAction_data() {
         QTest::addColumn<Action>("action");
@@ -232,7 +257,7 @@ private slots:
         writeNoise(path, 5.0, 3600);
         const auto c = sound::readClip(path.toStdString());
         QVERIFY(c);
-        QCOMPARE(c->seconds(), sound::kMaxClipSeconds);
+        QCOMPARE(seconds(*c), sound::kMaxClipSeconds);
     }
 
     // The shipped click has sound in it, short, after trimming.
@@ -240,7 +265,7 @@ private slots:
         const auto c =
             sound::readClip((programDir() + QStringLiteral("/click2.wav")).toStdString());
         QVERIFY(c);
-        QVERIFY(c->seconds() > 0.005 && c->seconds() < 0.05);
+        QVERIFY(seconds(*c) > 0.005 && seconds(*c) < 0.05);
     }
 
     // --- When clicks start ----------------------------------------------
@@ -275,7 +300,6 @@ private slots:
             return int(std::chrono::duration_cast<std::chrono::milliseconds>(t - t0).count());
         };
         QStringList started;
-        int dropped = 0;
         sound::ClickPacing::Time now = t0;
         for (qsizetype i = 0; i < asks.size() || pacing.waiting > 0;) {
             const auto nextAsk = i < asks.size() ? t0 + std::chrono::milliseconds(asks[i])
@@ -284,7 +308,7 @@ private slots:
                 pacing.waiting > 0 ? pacing.startAt(now) : sound::ClickPacing::Time::max();
             if (nextAsk <= at) {
                 now = nextAsk;
-                dropped += pacing.ask(now);
+                pacing.ask(now);
                 ++i;
             } else {
                 now = at;
@@ -292,6 +316,7 @@ private slots:
                 started << QString::number(ms(now));
             }
         }
+        const qsizetype dropped = asks.size() - started.size(); // every other click started
         QCOMPARE(started.join(' ') + QStringLiteral(" | dropped %1").arg(dropped), starts);
     }
 
@@ -299,129 +324,131 @@ private slots:
 
     void followsTheServer_data() {
         QTest::addColumn<Script>("script");
-        QTest::addColumn<Drive>("drive");
-        QTest::addColumn<QString>("log"); // what the server saw, to the player's end
-        QTest::addColumn<int>("played");
-        QTest::addColumn<int>("dropped");
-        auto clicks = [](int n) {
-            return Drive([n](sound::ServerPlayer& p, test::FakeServers&) {
-                for (int i = 0; i < n; ++i) {
-                    p.play(QStringLiteral("/opt/tovrin/click2.wav"));
-                    QVERIFY(p.waitIdle(10s));
-                }
-            });
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("atEnd"); // what the server sees when the player ends
+        const auto click = [](std::string seen) {
+            return Step{[](sound::ServerPlayer& p, test::FakeServers&) { p.play(); }, seen};
         };
-        // Clicks, then `change` to the world, then clicks again.
-        auto around = [](std::function<void(test::FakeServers&)> change) {
-            return Drive([change](sound::ServerPlayer& p, test::FakeServers& s) {
-                p.play(QStringLiteral("/opt/tovrin/click2.wav"));
-                QVERIFY(p.waitIdle(10s));
-                {
-                    std::lock_guard lock(s.mutex);
-                    change(s);
-                }
-                p.play(QStringLiteral("/opt/tovrin/click2.wav"));
-                QVERIFY(p.waitIdle(10s));
-                QVERIFY(p.stats().stored);
-            });
+        // A change to the world between clicks; the server sees nothing of it.
+        const auto change = [](std::function<void(test::FakeServers&)> what) {
+            return Step{[what](sound::ServerPlayer&, test::FakeServers& s) {
+                            std::lock_guard lock(s.mutex);
+                            what(s);
+                        },
+                        ""};
         };
         auto none = Script([](test::FakeServers&) {});
         QTest::newRow("read and stored once, played each time, left in the cache at the end")
-            << none << clicks(3) << "connect, load, upload 1, play 1, play 1, play 1" << 3 << 0;
+            << none
+            << Steps{click("connect, load, upload 1, play 1"), click("play 1"), click("play 1")}
+            << "";
         QTest::newRow("stored ahead of the first click")
-            << none << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
-                   p.prepare(QStringLiteral("/opt/tovrin/click2.wav"));
-                   QVERIFY(p.waitIdle(10s));
-                   QCOMPARE(s.joined(), std::string("connect, load, upload 1"));
-                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
-                   QVERIFY(p.waitIdle(10s));
+            << none
+            << Steps{{[](sound::ServerPlayer& p, test::FakeServers&) { p.prepare(); },
+                      "connect, load, upload 1"},
+                     click("play 1")}
+            << "";
+        QTest::newRow("no server: each click tries anew, and is dropped")
+            << Script([](test::FakeServers& s) {
+                   s.connects = {false, false, false};
                })
-            << "connect, load, upload 1, play 1" << 1 << 0;
-        QTest::newRow("no server: one try, clicks dropped")
-            << Script([](test::FakeServers& s) { s.connects = {false}; }) << clicks(3)
-            << "connect failed" << 0 << 3;
-        QTest::newRow("server gone: the next click connects anew")
-            << Script([](test::FakeServers& s) { s.playsPerConnection = 2; }) << clicks(3)
-            << "connect, load, upload 1, play 1, play 1, connect, load, upload 1, play 1" << 3 << 0;
-        QTest::newRow("file replaced: the new sound stored, the old one removed")
-            << none << around([](test::FakeServers& s) { ++s.version; })
-            << "connect, load, upload 1, play 1, load, remove 1, upload 2, play 2" << 2 << 0;
-        QTest::newRow("file written anew with the same sound: read again, not stored again")
-            << none << around([](test::FakeServers& s) { ++s.touched; })
-            << "connect, load, upload 1, play 1, load, play 1" << 2 << 0;
-        // Another copy of the program, ending, took the shared sample out.
+            << Steps{click("connect failed"), click("connect failed"), click("connect failed")}
+            << "";
+        QTest::newRow("no server at first: a later click connects")
+            << Script([](test::FakeServers& s) { s.connects = {false}; })
+            << Steps{click("connect failed"), click("connect, load, upload 1, play 1")} << "";
+        QTest::newRow("server gone: the next click connects anew, under the same name")
+            << Script([](test::FakeServers& s) { s.playsPerConnection = 2; })
+            << Steps{click("connect, load, upload 1, play 1"), click("play 1"),
+                     click("gone, connect, load, upload 1, play 1")}
+            << "";
+        // Once read, the file is not looked at again while the connection stands.
+        QTest::newRow("file unreadable later: the stored click plays on")
+            << none
+            << Steps{click("connect, load, upload 1, play 1"),
+                     change([](test::FakeServers& s) { s.fileReadable = false; }), click("play 1")}
+            << "";
+        // Another program took the shared sample out of the cache.
         QTest::newRow("sample taken out by another program: stored again, the click plays")
-            << none << around([](test::FakeServers& s) { s.cache.clear(); })
-            << "connect, load, upload 1, play 1, play failed 1, load, upload 1, play 1" << 2 << 0;
+            << none
+            << Steps{click("connect, load, upload 1, play 1"),
+                     change([](test::FakeServers& s) { s.cache.clear(); }),
+                     click("play failed 1, load, upload 1, play 1")}
+            << "";
         QTest::newRow("unreadable file: read once, nothing stored")
-            << Script([](test::FakeServers& s) { s.fileReadable = false; }) << clicks(2)
-            << "connect, load" << 0 << 2;
-        QTest::newRow("a play the server refuses is not counted")
-            << Script([](test::FakeServers& s) { s.playsFail = true; }) << clicks(1)
-            << "connect, load, upload 1, play failed 1, load, upload 1, play failed 1" << 0 << 1;
+            << Script([](test::FakeServers& s) { s.fileReadable = false; })
+            << Steps{click("connect, load"), click("")} << "";
+        QTest::newRow("a play the server refuses: stored and tried once more")
+            << Script([](test::FakeServers& s) { s.playsFail = true; })
+            << Steps{click("connect, load, upload 1, play failed 1, load, upload 1, play failed 1")}
+            << "";
         QTest::newRow("20 clicks while storing the first: 16 wait and play, 3 dropped")
             << Script([](test::FakeServers& s) { s.holdUpload = true; })
-            << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
-                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
-                   s.waitUntilIn("upload");
-                   for (int i = 0; i < 19; ++i)
-                       p.play(QStringLiteral("/opt/tovrin/click2.wav"));
-                   s.release();
-                   QVERIFY(p.waitIdle(10s));
-               })
-            << "connect, load, upload 1" + QString(", play 1").repeated(17) << 17 << 3;
+            << Steps{{[](sound::ServerPlayer& p, test::FakeServers& s) {
+                          p.play();
+                          s.waitUntilIn("upload");
+                      },
+                      "connect, load"},
+                     {[](sound::ServerPlayer& p, test::FakeServers& s) {
+                          for (int i = 0; i < 19; ++i)
+                              p.play();
+                          s.release();
+                      },
+                      "upload 1" + QString(", play 1").repeated(17).toStdString()}}
+            << "";
         QTest::newRow("closed while connecting to a server that never answers")
             << Script([](test::FakeServers& s) { s.hangIn = "connect"; })
-            << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
-                   p.play(QStringLiteral("/opt/tovrin/click2.wav"));
-                   s.waitUntilIn("connect");
-               })
-            << "stopped in connect" << 0 << 0;
-        QTest::newRow("closed while storing the click") << Script([](test::FakeServers& s) {
-            s.hangIn = "upload";
-        }) << Drive([](sound::ServerPlayer& p, test::FakeServers& s) {
-            p.prepare(QStringLiteral("/opt/tovrin/click2.wav"));
-            s.waitUntilIn("upload");
-        }) << "connect, load, stopped in upload" << 0 << 0;
+            << Steps{{[](sound::ServerPlayer& p, test::FakeServers& s) {
+                          p.play();
+                          s.waitUntilIn("connect");
+                      },
+                      ""}}
+            << "stopped in connect";
+        QTest::newRow("closed while storing the click")
+            << Script([](test::FakeServers& s) { s.hangIn = "upload"; })
+            << Steps{{[](sound::ServerPlayer& p, test::FakeServers& s) {
+                          p.prepare();
+                          s.waitUntilIn("upload");
+                      },
+                      "connect, load"}}
+            << "stopped in upload";
     }
     void followsTheServer() {
         QFETCH(Script, script);
-        QFETCH(Drive, drive);
-        QFETCH(QString, log);
-        QFETCH(int, played);
-        QFETCH(int, dropped);
+        QFETCH(Steps, steps);
+        QFETCH(QString, atEnd);
         test::FakeServers servers;
         script(servers);
-        sound::PlayerRules rules;
-        rules.gap = 5ms;
-        rules.retry = servers.playsPerConnection > 0 ? 0ms : std::chrono::milliseconds(1h);
+        std::string seen;
         {
-            sound::ServerPlayer player(servers.factory(), rules);
-            drive(player, servers);
-            QCOMPARE(player.stats().played, played);
-            QCOMPARE(player.stats().dropped, dropped);
+            sound::ServerPlayer player(servers.factory(), "/usr/share/tovrin/click2.wav");
+            for (const Step& step : steps) {
+                step.act(player, servers);
+                if (!step.seen.empty())
+                    seen += (seen.empty() ? "" : ", ") + step.seen;
+                QVERIFY2(servers.waitForLog(seen, 10s),
+                         qPrintable(QString::fromStdString("the server saw: " + servers.joined())));
+            }
         }
-        QCOMPARE(QString::fromStdString(servers.joined()), log);
+        if (!atEnd.isEmpty())
+            seen += (seen.empty() ? "" : ", ") + atEnd.toStdString();
+        QCOMPARE(QString::fromStdString(servers.joined()), QString::fromStdString(seen));
     }
 
-    // A server lost between two clicks, before the next try to connect is
-    // due: the second click is dropped, not counted as played, and the
-    // click no longer counts as stored.
-    void serverLostBeforeTheNextTry() {
+    // The player's end drops the clicks still waiting for their turn (16
+    // take 375 ms to start one by one) instead of playing them first.
+    void endDropsWaitingClicks() {
         test::FakeServers servers;
-        servers.playsPerConnection = 1;
-        sound::PlayerRules rules;
-        rules.retry = std::chrono::milliseconds(1h);
-        sound::ServerPlayer player(servers.factory(), rules);
-        for (int i = 0; i < 2; ++i) {
-            player.play(QStringLiteral("/opt/tovrin/click2.wav"));
-            QVERIFY(player.waitIdle(10s));
+        {
+            sound::ServerPlayer player(servers.factory(), "click2.wav");
+            player.prepare();
+            QVERIFY(servers.waitForLog("connect, load, upload 1", 10s));
+            for (int i = 0; i < sound::ClickPacing::kMaxWaiting; ++i)
+                player.play();
         }
-        QCOMPARE(player.stats().played, 1);
-        QCOMPARE(player.stats().dropped, 1);
-        QVERIFY(!player.stats().stored);
-        QCOMPARE(QString::fromStdString(servers.joined()),
-                 QStringLiteral("connect, load, upload 1, play 1"));
+        std::lock_guard lock(servers.mutex);
+        const auto plays = std::count(servers.log.begin(), servers.log.end(), "play 1");
+        QVERIFY2(plays <= 3, qPrintable(QStringLiteral("%1 clicks played at the end").arg(plays)));
     }
 
     // --- The real player -------------------------------------------------
@@ -430,20 +457,20 @@ private slots:
     // goes on silently.
     void worksSilentlyWithoutServerOrModule_data() {
         QTest::addColumn<QString>("module");
-        QTest::newRow("no server") << programDir();
-        QTest::newRow("no module") << "/nonexistent";
+        QTest::newRow("no server") << programDir() + QStringLiteral("/libtovrin-pulse.so");
+        QTest::newRow("no module") << "/nonexistent/libtovrin-pulse.so";
     }
     void worksSilentlyWithoutServerOrModule() {
         QFETCH(QString, module);
         qputenv("PULSE_SERVER", "unix:/nonexistent/tovrin/native");
-        sound::ServerPlayer player(sound::pulseModule(module.toStdString()));
-        test::Harness h({}, true, &player);
-        h.folder = programDir();
+        RealPlayer real(shippedClick(), module);
+        test::Harness h({}, true, &real.player);
         for (int i = 0; i < 200; ++i)
             h.click(Row::img1, i % frame::kRodCount);
-        QVERIFY(player.waitIdle(10s));
-        QCOMPARE(player.stats().played, 0);
-        QVERIFY(!player.stats().stored);
+        QVERIFY(real.server.waitUntil([](const auto& c) { return c.tries > 0; }));
+        QTest::qWait(100);
+        const auto counts = real.server.counts();
+        QCOMPARE(counts.loads + counts.uploads + counts.played + counts.refused, 0);
         // Rods 0-4 clicked 14 times, the others 13: the window kept counting.
         QCOMPARE(h.digits(), QStringLiteral("000001111111111"));
         qunsetenv("PULSE_SERVER");
@@ -456,9 +483,8 @@ private slots:
         START_PULSE_OR_SKIP(pulse);
         QVERIFY2(pulse.startRecording(), "the sink's monitor delivered nothing");
 
-        sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
-        test::Harness h({}, true, &player);
-        h.folder = programDir();
+        RealPlayer real;
+        test::Harness h({}, true, &real.player);
         for (int i = 0; i < 3; ++i) {
             const qint64 before = pulse.clock().nsecsElapsed();
             h.click(Row::img3, 4 + i);
@@ -466,43 +492,47 @@ private slots:
             QVERIFY2(pulse.peakSince(before) > 2000,
                      qPrintable(QStringLiteral("click %1 was not heard").arg(i + 1)));
         }
-        QVERIFY(player.waitIdle(5s));
-        QVERIFY(player.stats().stored);
-        QCOMPARE(player.stats().played, 3);
+        QVERIFY(real.server.waitUntil([](const auto& c) { return c.played == 3; }));
+        QCOMPARE(real.server.counts().uploads, 1);
+        QCOMPARE(cachedClicks(), QStringList{QStringLiteral("tovrin-click")});
 
         QTest::mouseClick(&h.window->chkSound(), Qt::LeftButton);
         const qint64 quiet = pulse.clock().nsecsElapsed();
         h.click(Row::img5, 4);
         pulse.pump(500);
         QVERIFY2(pulse.peakSince(quiet) < 100, "a click sounded with Sound unchecked");
+        QCOMPARE(real.server.counts().played, 3);
     }
 
-    // The click sits in the server's cache under a name from its content: a
-    // replaced file is stored anew in place of the old one, and the sample
-    // stays when the player ends, for other copies of the program.
+    // The click is read once per connection and cached under one name: a
+    // file replaced while a player runs is heard from the player's next
+    // start, and the sample stays when a player ends, for other copies.
     void cacheHoldsTheClickForEveryCopy() {
         test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("click2.wav"));
         QVERIFY(QFile::copy(programDir() + QStringLiteral("/click2.wav"), path));
-        QStringList second;
+        QString first;
         {
-            sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
-            player.play(path);
-            QVERIFY(player.waitIdle(5s));
-            const QStringList first = cachedClicks();
-            QCOMPARE(first.size(), 1);
+            RealPlayer real(QFile::encodeName(path).toStdString());
+            real.player.play();
+            QVERIFY(real.server.waitUntil([](const auto& c) { return c.played == 1; }));
+            first = cachedClickSound();
+            QVERIFY(!first.isEmpty());
             QVERIFY(QFile::remove(path));
-            writeNoise(path, 0.02);
-            player.play(path);
-            QVERIFY(player.waitIdle(5s));
-            second = cachedClicks();
-            QCOMPARE(second.size(), 1);
-            QVERIFY(second != first);
-            QCOMPARE(player.stats().played, 2);
+            writeNoise(path, 0.5);
+            real.player.play();
+            QVERIFY(real.server.waitUntil([](const auto& c) { return c.played == 2; }));
+            QCOMPARE(real.server.counts().loads, 1);
+            QCOMPARE(cachedClickSound(), first);
         }
-        QCOMPARE(cachedClicks(), second);
+        QCOMPARE(cachedClickSound(), first);
+        RealPlayer next(QFile::encodeName(path).toStdString());
+        next.player.play();
+        QVERIFY(next.server.waitUntil([](const auto& c) { return c.played == 1; }));
+        QCOMPARE(cachedClicks(), QStringList{QStringLiteral("tovrin-click")});
+        QVERIFY2(cachedClickSound() != first, qPrintable(cachedClickSound()));
     }
 
     // Two copies of the program at one server: the real program, started
@@ -513,19 +543,16 @@ private slots:
         test::PulseDaemon pulse;
         START_PULSE_OR_SKIP(pulse);
         QVERIFY2(pulse.startRecording(), "the sink's monitor delivered nothing");
-        sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
-        const QString click = programDir() + QStringLiteral("/click2.wav");
+        RealPlayer real;
         int clicks = 0;
         const auto heard = [&](const char* when) {
             const qint64 before = pulse.clock().nsecsElapsed();
-            player.play(click);
+            real.player.play();
             ++clicks;
             pulse.pump(400);
             QVERIFY2(pulse.peakSince(before) > 2000,
                      qPrintable(QStringLiteral("no click heard %1").arg(when)));
-            QVERIFY(player.waitIdle(5s));
-            QCOMPARE(player.stats().played, clicks);
-            QVERIFY(player.stats().stored);
+            QVERIFY(real.server.waitUntil([&](const auto& c) { return c.played == clicks; }));
         };
         heard("before the other copy started");
         QTemporaryDir config;
@@ -544,10 +571,11 @@ private slots:
         heard("after the other copy ended");
         heard("again after the other copy ended");
         const QStringList stored = cachedClicks();
-        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored, QStringList{QStringLiteral("tovrin-click")});
         QVERIFY(test::pactl({QStringLiteral("remove-sample"), stored.first()}));
         heard("after the sample was taken out of the cache");
         QCOMPARE(cachedClicks(), stored);
+        QCOMPARE(real.server.counts().refused, 1);
     }
 
     // Ten thousand clicks as fast as they come: no hang, memory flat, and
@@ -567,27 +595,35 @@ private slots:
         }
         QTemporaryDir dir;
         writeNoise(dir.filePath(QStringLiteral("click2.wav")), 0.5, 3600);
-        sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
-        test::Harness h({}, true, &player);
-        h.folder = dir.path();
+        RealPlayer real(
+            QFile::encodeName(dir.filePath(QStringLiteral("click2.wav"))).toStdString());
+        test::Harness h({}, true, &real.player);
         h.click(Row::img1, 0);
-        QVERIFY(player.waitIdle(10s));
+        QVERIFY(real.server.waitUntil(
+            [server](const auto& c) { return server ? c.played == 1 : c.tries == 1; }));
         const long before = test::rssKb();
+        QElapsedTimer storm;
+        storm.start();
         for (int i = 0; i < 10000; ++i) {
             h.click(i % 2 ? Row::img2 : Row::img5, i % frame::kRodCount);
             if (i % 500 == 0)
                 QApplication::processEvents();
         }
-        QVERIFY(player.waitIdle(30s));
+        const qint64 stormMs = storm.elapsed();
+        QVERIFY(real.server.waitQuiet(1s));
         const long growth = test::rssKb() - before;
-        const auto stats = player.stats();
-        qInfo("10,000 clicks: %d played, %d dropped, RSS growth %ld kB", stats.played,
-              stats.dropped, growth);
-        QCOMPARE(stats.played + stats.dropped, 10001);
+        const auto counts = real.server.counts();
+        qInfo("10,000 clicks in %lld ms: %d played, RSS growth %ld kB", stormMs, counts.played,
+              growth);
+        // The first click, then one start per gap at most, what waits at the
+        // end, and a new burst after each pause for events.
+        QVERIFY(counts.played <= 1 + stormMs / sound::ClickPacing::kGap.count() +
+                                     sound::ClickPacing::kMaxWaiting + 21);
         if (server)
-            QVERIFY(stats.played >= 1 && stats.dropped > 9000);
+            QVERIFY(counts.played >= 2);
         else
-            QCOMPARE(stats.played, 0);
+            QCOMPARE(counts.played, 0);
+        QCOMPARE(counts.refused, 0);
         if (!underAddressSanitizer())
             QVERIFY2(growth <= 1024, qPrintable(QStringLiteral("RSS grew %1 kB").arg(growth)));
         qunsetenv("PULSE_SERVER");
@@ -620,12 +656,57 @@ private slots:
         } else if (kind == QLatin1String("hour")) {
             writeNoise(path, 0.02, 3600);
         }
-        sound::ServerPlayer player(sound::pulseModule(programDir().toStdString()));
-        test::Harness h({}, true, &player);
-        h.folder = dir.path();
+        RealPlayer real(QFile::encodeName(path).toStdString());
+        test::Harness h({}, true, &real.player);
         h.click(Row::img1, 0);
-        QVERIFY(player.waitIdle(10s));
-        QCOMPARE(player.stats().played, played);
+        QVERIFY(real.server.waitUntil([](const auto& c) { return c.loads == 1; }));
+        QVERIFY(real.server.waitQuiet(300ms));
+        QCOMPARE(real.server.counts().uploads, played);
+        QCOMPARE(real.server.counts().played, played);
+        QCOMPARE(int(cachedClicks().size()), played);
+    }
+
+    // --- Where the program finds its files --------------------------------
+
+    // The real program finds its click and its sound module beside it, as in
+    // the build folder, else where the package installs them, found from its
+    // own folder (share/tovrin and the library folder's tovrin).
+    void findsItsClickAndModule_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("build folder") << "build";
+        QTest::newRow("installed") << "installed";
+        QTest::newRow("installed, and a click beside the program first") << "beside first";
+    }
+    void findsItsClickAndModule() {
+        QFETCH(QString, layout);
+        test::PulseDaemon pulse;
+        START_PULSE_OR_SKIP(pulse);
+        QTemporaryDir dir;
+        const bool build = layout == QLatin1String("build");
+        const QDir bin(dir.filePath(build ? QStringLiteral(".") : QStringLiteral("bin")));
+        const QString data = bin.filePath(QStringLiteral(TOVRIN_DATA_FROM_PROGRAM));
+        const QString module = bin.filePath(QStringLiteral(TOVRIN_MODULE_FROM_PROGRAM));
+        const auto copy = [&](const QString& name, const QString& to) {
+            QVERIFY(QDir().mkpath(to));
+            QVERIFY(QFile::copy(programDir() + QLatin1Char('/') + name, QDir(to).filePath(name)));
+        };
+        copy(QStringLiteral("tovrin"), bin.path());
+        copy(QStringLiteral("libtovrin-pulse.so"), build ? bin.path() : module);
+        copy(QStringLiteral("click2.wav"), build ? bin.path() : data);
+        if (layout == QLatin1String("beside first")) {
+            copy(QStringLiteral("click2.wav"), bin.path());
+            QFile installed(QDir(data).filePath(QStringLiteral("click2.wav")));
+            QVERIFY(installed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            installed.write("no sound");
+        }
+        const double ms =
+            test::msToEnd(bin.filePath(QStringLiteral("tovrin")),
+                          qEnvironmentVariable("PULSE_SERVER"), dir.path(), [&] {
+                              for (int i = 0; i < 400 && cachedClicks().isEmpty(); ++i)
+                                  QTest::qWait(25);
+                          });
+        QVERIFY2(ms >= 0, "the program did not end in order");
+        QCOMPARE(cachedClicks(), QStringList{QStringLiteral("tovrin-click")});
     }
 
     // --- The program's end ------------------------------------------------

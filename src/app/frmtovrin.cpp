@@ -102,7 +102,7 @@ void frmTovrin::buildControls() {
     chkSound_->setFont(layoutFont("MS Sans Serif", 12));
     chkSound_->setToolTip(tr(" Play Click Sound "));
     chkSound_->setPalette(green);
-    MMCtl_ = new sound::ClickSound(*chkSound_, services_.player, services_.programFolder);
+    MMCtl_ = new sound::ClickSound(*chkSound_, services_.player);
     // Every move of a rod clicks; Clear is silent.
     connect(&frame_->model(), &frame::FrameModel::changed, MMCtl_, [this](int, frame::Change why) {
         if (why != frame::Change::Cleared)

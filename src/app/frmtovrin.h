@@ -28,14 +28,12 @@ class ClickSound;
 
 namespace tovrin::app {
 
-// What the window needs from outside: the settings store, the message box,
-// the player behind MMCtl, and the folder of the program's executable.
-// They outlive the window.
+// What the window needs from outside: the settings store, the message box
+// and the player behind MMCtl. They outlive the window.
 struct Services {
     SettingsStore& settings;
     entry::MessageBox& messages;
     sound::ClickPlayer& player;
-    std::function<QString()> programFolder;
 };
 
 class frmTovrin final : public QWidget {

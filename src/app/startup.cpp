@@ -1,12 +1,14 @@
 #include "app/startup.h"
 
 #include "app/language.h"
-#include "sound/clicksound.h"
 #include "sound/serverplayer.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 #include <QSocketNotifier>
@@ -21,8 +23,16 @@ namespace tovrin::app {
 
 namespace {
 
-QString programFolder() {
-    return QCoreApplication::applicationDirPath();
+// One of the program's files: beside the program in its build folder, else
+// where it is installed, `installed` being that folder relative to the
+// program's (share/tovrin, or the library folder's tovrin, beside bin/).
+std::string programFile(const QString& name, const char* installed) {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QString beside = folder.filePath(name);
+    const QString there = QDir::cleanPath(folder.filePath(QLatin1String(installed) + '/' + name));
+    return QFile::encodeName(QFileInfo::exists(beside) || !QFileInfo::exists(there) ? beside
+                                                                                    : there)
+        .toStdString();
 }
 
 // Runs a task once, as soon as the first frame of a window is out: after
@@ -88,7 +98,7 @@ int runProgram(int argc, char* argv[], const std::function<void(QWidget&)>& show
     prepareApplication();
     RealServices services;
     const std::unique_ptr<frmTovrin> window = buildWindow(services.services());
-    prepareSoundAfterFirstFrame(*window, services.player(), &programFolder);
+    prepareSoundAfterFirstFrame(*window, services.player());
     routeTerminationSignalsTo(*window);
     window->show();
     if (shown)
@@ -119,22 +129,23 @@ void prepareApplication() {
 RealServices::RealServices()
     : settings_(IniSettingsStore::userConfigFolder()),
       player_(std::make_unique<sound::ServerPlayer>(
-          sound::pulseModule(programFolder().toStdString()))) {}
+          sound::pulseModule(
+              programFile(QStringLiteral("libtovrin-pulse.so"), TOVRIN_MODULE_FROM_PROGRAM)),
+          programFile(QStringLiteral("click2.wav"), TOVRIN_DATA_FROM_PROGRAM))) {}
 
 RealServices::~RealServices() = default;
 
 Services RealServices::services() {
-    return {settings_, messages_, *player_, &programFolder};
+    return {settings_, messages_, *player_};
 }
 
-void prepareSoundAfterFirstFrame(frmTovrin& window, sound::ServerPlayer& player,
-                                 const std::function<QString()>& folder) {
+void prepareSoundAfterFirstFrame(frmTovrin& window, sound::ServerPlayer& player) {
     // The sound libraries load on the player's worker, after the first frame
     // is out, so the window never waits for them; a click before they are
     // ready waits on the worker and still sounds.
-    new AfterFirstPaint(window, [&player, &window, folder] {
+    new AfterFirstPaint(window, [&player, &window] {
         if (window.chkSound().isChecked())
-            player.prepare(sound::ClickSound::clickPath(folder()));
+            player.prepare();
     });
 }
 

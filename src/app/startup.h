@@ -49,7 +49,6 @@ private:
 // Right after the window's first frame is out, has the player connect to
 // the sound server and store the click there, so that the first click is as
 // prompt as any later one.
-void prepareSoundAfterFirstFrame(frmTovrin& window, sound::ServerPlayer& player,
-                                 const std::function<QString()>& folder);
+void prepareSoundAfterFirstFrame(frmTovrin& window, sound::ServerPlayer& player);
 
 } // namespace tovrin::app

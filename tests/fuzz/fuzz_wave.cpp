@@ -1,7 +1,7 @@
 // Any file as click2.wav: reading it never faults, keeps at most its few
 // seconds, and gives whole frames with loud ends.
 
-#include "sound/connection.h"
+#include "sound/serverplayer.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(clip->channels >= 1 && clip->channels <= 8);
     check(!clip->samples.empty());
     check(clip->samples.size() % static_cast<std::size_t>(clip->channels) == 0);
-    check(clip->seconds() <= tovrin::sound::kMaxClipSeconds + 1e-9);
+    check(double(clip->samples.size()) / clip->channels / clip->rate <=
+          tovrin::sound::kMaxClipSeconds + 1e-9);
     auto loud = [](std::int16_t s) { return std::abs(int(s)) >= 64; };
     const auto channels = static_cast<std::size_t>(clip->channels);
     bool firstLoud = false, lastLoud = false;

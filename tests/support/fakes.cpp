@@ -21,8 +21,7 @@ void RecordingMessages::exclaim(QWidget*, const QString& text, const QString& ti
 
 Harness::Harness(const app::StoredSettings& stored, bool show, sound::ClickPlayer* realPlayer) {
     settings.stored = stored;
-    window = app::buildWindow(app::Services{settings, messages, realPlayer ? *realPlayer : media,
-                                            [this] { return folder; }});
+    window = app::buildWindow(app::Services{settings, messages, realPlayer ? *realPlayer : media});
     if (show) {
         window->show();
         window->activateWindow();

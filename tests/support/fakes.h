@@ -41,11 +41,11 @@ public:
     void exclaim(QWidget* parent, const QString& text, const QString& title) override;
 };
 
-// A click player that records the path of each play.
+// A click player that records each play.
 class RecordingPlayer final : public sound::ClickPlayer {
 public:
     QStringList log;
-    void play(const QString& path) override { log << path; }
+    void play() override { log << QStringLiteral("click"); }
     int plays() const { return static_cast<int>(log.size()); }
 };
 
@@ -54,7 +54,6 @@ struct Harness {
     MemorySettings settings;
     RecordingMessages messages;
     RecordingPlayer media;
-    QString folder = QStringLiteral("/opt/tovrin");
     std::unique_ptr<app::frmTovrin> window;
 
     // The settings stored before the window starts. A real player may stand
