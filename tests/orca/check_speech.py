@@ -196,8 +196,10 @@ def main():
         return 1
     print("orca: Orca ready after %.1f s" % (time.time() - began))
 
+    # The program's language: C unless the test asks for another.
+    lang = os.environ.get("TOVRIN_TEST_LANG", "C.UTF-8")
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", PULSE_SERVER="unix:/nonexistent",
-               LANG="C.UTF-8", LC_ALL="C.UTF-8")
+               LANG=lang, LC_ALL=lang, LANGUAGE="")
     mark = len(log.lines)
     program_log = open(os.path.join(args.workdir, "program.log"), "w")
     app = subprocess.Popen(args.program, env=env, stdout=program_log, stderr=subprocess.STDOUT)

@@ -1,0 +1,151 @@
+// The window in each language Tovrin ships: its captions, its messages and
+// what a screen reader is told come from that language's translation, the
+// numbers are written as its locale writes them, every caption fits its
+// control at the layout's fonts, and English is exactly the layout's.
+
+#include "app/language.h"
+#include "entry/presetentry.h"
+#include "frame/countingframe.h"
+#include "frame/frameview.h"
+#include "markers/markers.h"
+#include "support/fakes.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using namespace tovrin;
+
+namespace {
+
+// The room a caption has inside its control, in pixels.
+int roomFor(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->contentsRect().width();
+    const auto& button = static_cast<const QAbstractButton&>(control);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool box = qobject_cast<const QCheckBox*>(&button) != nullptr;
+    return button.style()
+        ->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option,
+                         &button)
+        .width();
+}
+
+QString captionOf(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text();
+    return static_cast<const QAbstractButton&>(control).text();
+}
+
+// The language of each test row, set before its window is built.
+struct InLanguage {
+    explicit InLanguage(const QString& locale) { app::useLocale(QLocale(locale)); }
+    ~InLanguage() { app::useLocale(QLocale::c()); }
+};
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        // The captions of Clear, Preset, Dec Places and Sound.
+        QTest::addColumn<QStringList>("captions");
+        // The rods after a Preset of 1234.5, as a screen reader names the
+        // ones rod and the frame.
+        QTest::addColumn<QString>("onesRod");
+        QTest::addColumn<QString>("frame");
+        // The message for an input it cannot load, and its title.
+        QTest::addColumn<QString>("message");
+        for (const Row& row : kRows)
+            QTest::newRow(row.locale)
+                << QString::fromUtf8(row.locale) << row.captions() << QString::fromUtf8(row.onesRod)
+                << QString::fromUtf8(row.frame) << QString::fromUtf8(row.message);
+    }
+    void eachLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, onesRod);
+        QFETCH(QString, frame);
+        QFETCH(QString, message);
+        const InLanguage language(locale);
+        test::Harness h;
+        QCOMPARE((QStringList{h.window->cmdReset().text(), h.window->entry().cmdPre().text(),
+                              h.window->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                              h.window->chkSound().text()}),
+                 captions);
+        QTest::keyClicks(&h.window->entry().txtPre(), QStringLiteral("1234.5"));
+        QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Return);
+        QAccessibleInterface* frameAccess =
+            QAccessible::queryAccessibleInterface(&h.frame().view());
+        QCOMPARE(frameAccess->child(13)->text(QAccessible::Name), onesRod);
+        QCOMPARE(frameAccess->text(QAccessible::Name), frame);
+        // The list shows its numbers as the locale writes them, and the
+        // markers the locale's decimal point.
+        QCOMPARE(h.window->markers().cmbDP().currentText(),
+                 QLatin1Char(' ') + QLocale(locale).toString(1));
+        QCOMPARE(h.window->markers().lblDec().text(), QLocale(locale).decimalPoint());
+        // A pasted text it cannot load.
+        h.messages.shown.clear();
+        h.window->entry().txtPre().setText(QStringLiteral("12a4"));
+        QTest::mouseClick(&h.window->entry().cmdPre(), Qt::LeftButton);
+        QCOMPARE(h.messages.shown.size(), 1);
+        QCOMPARE(h.messages.shown.first().title + QStringLiteral(": ") +
+                     h.messages.shown.first().text,
+                 message);
+    }
+
+    // At the layout's fonts every caption fits its control, in every
+    // language shipped.
+    void captionsFit_data() {
+        QTest::addColumn<QString>("locale");
+        for (const Row& row : kRows)
+            QTest::newRow(row.locale) << QString::fromUtf8(row.locale);
+    }
+    void captionsFit() {
+        QFETCH(QString, locale);
+        const InLanguage language(locale);
+        test::Harness h;
+        for (const char* name : {"cmdReset", "cmdPre", "Label1", "chkSound"}) {
+            const auto* control = h.window->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(control, name);
+            const int needs = control->fontMetrics().horizontalAdvance(captionOf(*control));
+            QVERIFY2(needs <= roomFor(*control),
+                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
+                                    .arg(QLatin1String(name), captionOf(*control))
+                                    .arg(needs)
+                                    .arg(roomFor(*control))));
+        }
+    }
+
+private:
+    struct Row {
+        const char* locale;
+        const char* clear;
+        const char* preset;
+        const char* decPlaces;
+        const char* sound;
+        const char* onesRod;
+        const char* frame;
+        const char* message;
+        QStringList captions() const {
+            return {QString::fromUtf8(clear), QString::fromUtf8(preset),
+                    QString::fromUtf8(decPlaces), QString::fromUtf8(sound)};
+        }
+    };
+    static constexpr Row kRows[] = {
+        {"C", "Clear", "Preset", "Dec Places", "  Sound", "ones 4", "Counting frame, reads 1,234.5",
+         "Error: There is something wrong with your input"},
+    };
+};
+
+TOVRIN_TEST_MAIN(LanguageTest)
+#include "test_language.moc"
