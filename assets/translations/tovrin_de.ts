@@ -5,231 +5,231 @@
     <name>Frame</name>
     <message>
         <source> Five </source>
-        <translation type="unfinished"></translation>
+        <translation> Fünf </translation>
     </message>
     <message>
         <source> Four </source>
-        <translation type="unfinished"></translation>
+        <translation> Vier </translation>
     </message>
     <message>
         <source> Three </source>
-        <translation type="unfinished"></translation>
+        <translation> Drei </translation>
     </message>
     <message>
         <source> One </source>
-        <translation type="unfinished"></translation>
+        <translation> Eins </translation>
     </message>
     <message>
         <source> Two </source>
-        <translation type="unfinished"></translation>
+        <translation> Zwei </translation>
     </message>
     <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>obere</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>The lower bead nearest the beam, worth one. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erste</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>The second lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zweite</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>The third lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dritte</translation>
     </message>
     <message>
         <source>fourth</source>
         <extracomment>The fourth lower bead, the lowest. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vierte</translation>
     </message>
     <message>
         <source>Rod %1 reads %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stab %1 zeigt %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A rod as a screen reader names it: %1 its place (&quot;tens&quot;), %2 its digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Counting frame, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abakus, zeigt %1</translation>
     </message>
     <message>
         <source>R reads the number</source>
-        <translation type="unfinished"></translation>
+        <translation>R liest die Zahl vor</translation>
     </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
         <source> Decimal </source>
-        <translation type="unfinished"></translation>
+        <translation> Dezimaltrennzeichen </translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source> Thousand </source>
-        <translation type="unfinished"></translation>
+        <translation> Tausender </translation>
     </message>
     <message>
         <source>Thousands separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausendertrennzeichen</translation>
     </message>
     <message>
         <source> Million </source>
-        <translation type="unfinished"></translation>
+        <translation> Millionen </translation>
     </message>
     <message>
         <source>Millions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Millionentrennzeichen</translation>
     </message>
     <message>
         <source> Billion </source>
-        <translation type="unfinished"></translation>
+        <translation> Milliarden </translation>
     </message>
     <message>
         <source>Billions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliardentrennzeichen</translation>
     </message>
     <message>
         <source> Trillion </source>
-        <translation type="unfinished"></translation>
+        <translation> Billionen </translation>
     </message>
     <message>
         <source>Trillions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Billionentrennzeichen</translation>
     </message>
 </context>
 <context>
     <name>Places</name>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Einer</translation>
     </message>
     <message>
         <source>tens</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehner</translation>
     </message>
     <message>
         <source>hundreds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hunderter</translation>
     </message>
     <message>
         <source>thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausender</translation>
     </message>
     <message>
         <source>ten thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehntausender</translation>
     </message>
     <message>
         <source>hundred thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>Hunderttausender</translation>
     </message>
     <message>
         <source>millions</source>
-        <translation type="unfinished"></translation>
+        <translation>Millionen</translation>
     </message>
     <message>
         <source>ten millions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnmillionen</translation>
     </message>
     <message>
         <source>hundred millions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundertmillionen</translation>
     </message>
     <message>
         <source>billions</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliarden</translation>
     </message>
     <message>
         <source>ten billions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnmilliarden</translation>
     </message>
     <message>
         <source>hundred billions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundertmilliarden</translation>
     </message>
     <message>
         <source>trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>Billionen</translation>
     </message>
     <message>
         <source>ten trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnbillionen</translation>
     </message>
     <message>
         <source>hundred trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundertbillionen</translation>
     </message>
     <message>
         <source>tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehntel</translation>
     </message>
     <message>
         <source>hundredths</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundertstel</translation>
     </message>
     <message>
         <source>thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>Tausendstel</translation>
     </message>
     <message>
         <source>ten thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehntausendstel</translation>
     </message>
     <message>
         <source>hundred thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>Hunderttausendstel</translation>
     </message>
     <message>
         <source>millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Millionstel</translation>
     </message>
     <message>
         <source>ten millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnmillionstel</translation>
     </message>
     <message>
         <source>hundred millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundertmillionstel</translation>
     </message>
     <message>
         <source>billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliardstel</translation>
     </message>
     <message>
         <source>ten billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnmilliardstel</translation>
     </message>
     <message>
         <source>hundred billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundertmilliardstel</translation>
     </message>
     <message>
         <source>trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Billionstel</translation>
     </message>
     <message>
         <source>ten trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehnbillionstel</translation>
     </message>
     <message>
         <source>hundred trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundertbillionstel</translation>
     </message>
     <message>
         <source>quadrillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>Billiardstel</translation>
     </message>
 </context>
 <context>
@@ -237,79 +237,79 @@
     <message>
         <source>Dec Places</source>
         <extracomment>The caption beside the decimal-places list; it must fit its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalstellen</translation>
     </message>
     <message>
         <source> Set Decimal Point </source>
-        <translation type="unfinished"></translation>
+        <translation> Anzahl der Nachkommastellen wählen </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source> Reset </source>
-        <translation type="unfinished"></translation>
+        <translation> Zurücksetzen </translation>
     </message>
     <message>
         <source>  Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ton</translation>
     </message>
     <message>
         <source> Play Click Sound </source>
-        <translation type="unfinished"></translation>
+        <translation> Klickgeräusch abspielen </translation>
     </message>
     <message>
         <source>Decimal places</source>
         <extracomment>The decimal-places list as a screen reader names it, in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommastellen</translation>
     </message>
     <message numerus="yes">
         <source>%1, %Ln decimal place(s)</source>
         <extracomment>Said after a Preset that changed the decimal places: %1 the number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %Ln Nachkommastelle</numerusform>
+            <numerusform>%1, %Ln Nachkommastellen</numerusform>
         </translation>
     </message>
     <message>
         <source>Frame cleared, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abakus zurückgesetzt, zeigt %1</translation>
     </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
     <message>
         <source> Preset Value </source>
-        <translation type="unfinished"></translation>
+        <translation> Einzustellende Zahl </translation>
     </message>
     <message>
         <source>Preset value</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzustellende Zahl</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen</translation>
     </message>
     <message>
         <source> Load with preset value </source>
-        <translation type="unfinished"></translation>
+        <translation> Diese Zahl auf dem Abakus einstellen </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Nachkommastellen sind höchstens 15 Ziffern erlaubt</translation>
     </message>
     <message>
         <source>Too Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu groß</translation>
     </message>
     <message>
         <source>There is something wrong with your input</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Eingabe stimmt etwas nicht</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 </TS>

@@ -5,231 +5,231 @@
     <name>Frame</name>
     <message>
         <source> Five </source>
-        <translation type="unfinished"></translation>
+        <translation> Cinco </translation>
     </message>
     <message>
         <source> Four </source>
-        <translation type="unfinished"></translation>
+        <translation> Cuatro </translation>
     </message>
     <message>
         <source> Three </source>
-        <translation type="unfinished"></translation>
+        <translation> Tres </translation>
     </message>
     <message>
         <source> One </source>
-        <translation type="unfinished"></translation>
+        <translation> Uno </translation>
     </message>
     <message>
         <source> Two </source>
-        <translation type="unfinished"></translation>
+        <translation> Dos </translation>
     </message>
     <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>superior</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>The lower bead nearest the beam, worth one. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>primera</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>The second lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>segunda</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>The third lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tercera</translation>
     </message>
     <message>
         <source>fourth</source>
         <extracomment>The fourth lower bead, the lowest. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cuarta</translation>
     </message>
     <message>
         <source>Rod %1 reads %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Varilla %1 marca %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A rod as a screen reader names it: %1 its place (&quot;tens&quot;), %2 its digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Counting frame, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ábaco, marca %1</translation>
     </message>
     <message>
         <source>R reads the number</source>
-        <translation type="unfinished"></translation>
+        <translation>R lee el número</translation>
     </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
         <source> Decimal </source>
-        <translation type="unfinished"></translation>
+        <translation> Decimal </translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal</translation>
     </message>
     <message>
         <source> Thousand </source>
-        <translation type="unfinished"></translation>
+        <translation> Millar </translation>
     </message>
     <message>
         <source>Thousands separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de millares</translation>
     </message>
     <message>
         <source> Million </source>
-        <translation type="unfinished"></translation>
+        <translation> Millón </translation>
     </message>
     <message>
         <source>Millions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de millones</translation>
     </message>
     <message>
         <source> Billion </source>
-        <translation type="unfinished"></translation>
+        <translation> Mil millones </translation>
     </message>
     <message>
         <source>Billions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de miles de millones</translation>
     </message>
     <message>
         <source> Trillion </source>
-        <translation type="unfinished"></translation>
+        <translation> Billón </translation>
     </message>
     <message>
         <source>Trillions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de billones</translation>
     </message>
 </context>
 <context>
     <name>Places</name>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades</translation>
     </message>
     <message>
         <source>tens</source>
-        <translation type="unfinished"></translation>
+        <translation>decenas</translation>
     </message>
     <message>
         <source>hundreds</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas</translation>
     </message>
     <message>
         <source>thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de millar</translation>
     </message>
     <message>
         <source>ten thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>decenas de millar</translation>
     </message>
     <message>
         <source>hundred thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas de millar</translation>
     </message>
     <message>
         <source>millions</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de millón</translation>
     </message>
     <message>
         <source>ten millions</source>
-        <translation type="unfinished"></translation>
+        <translation>decenas de millón</translation>
     </message>
     <message>
         <source>hundred millions</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas de millón</translation>
     </message>
     <message>
         <source>billions</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de millar de millón</translation>
     </message>
     <message>
         <source>ten billions</source>
-        <translation type="unfinished"></translation>
+        <translation>decenas de millar de millón</translation>
     </message>
     <message>
         <source>hundred billions</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas de millar de millón</translation>
     </message>
     <message>
         <source>trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de billón</translation>
     </message>
     <message>
         <source>ten trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>decenas de billón</translation>
     </message>
     <message>
         <source>hundred trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas de billón</translation>
     </message>
     <message>
         <source>tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>décimas</translation>
     </message>
     <message>
         <source>hundredths</source>
-        <translation type="unfinished"></translation>
+        <translation>centésimas</translation>
     </message>
     <message>
         <source>thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>milésimas</translation>
     </message>
     <message>
         <source>ten thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>diezmilésimas</translation>
     </message>
     <message>
         <source>hundred thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>cienmilésimas</translation>
     </message>
     <message>
         <source>millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>millonésimas</translation>
     </message>
     <message>
         <source>ten millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>diezmillonésimas</translation>
     </message>
     <message>
         <source>hundred millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>cienmillonésimas</translation>
     </message>
     <message>
         <source>billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>milmillonésimas</translation>
     </message>
     <message>
         <source>ten billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>diezmilmillonésimas</translation>
     </message>
     <message>
         <source>hundred billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>cienmilmillonésimas</translation>
     </message>
     <message>
         <source>trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>billonésimas</translation>
     </message>
     <message>
         <source>ten trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>diezbillonésimas</translation>
     </message>
     <message>
         <source>hundred trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>cienbillonésimas</translation>
     </message>
     <message>
         <source>quadrillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>milbillonésimas</translation>
     </message>
 </context>
 <context>
@@ -237,79 +237,79 @@
     <message>
         <source>Dec Places</source>
         <extracomment>The caption beside the decimal-places list; it must fit its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Decimales</translation>
     </message>
     <message>
         <source> Set Decimal Point </source>
-        <translation type="unfinished"></translation>
+        <translation> Fijar el número de decimales </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source> Reset </source>
-        <translation type="unfinished"></translation>
+        <translation> Poner a cero </translation>
     </message>
     <message>
         <source>  Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>  Sonido</translation>
     </message>
     <message>
         <source> Play Click Sound </source>
-        <translation type="unfinished"></translation>
+        <translation> Reproducir el sonido de clic </translation>
     </message>
     <message>
         <source>Decimal places</source>
         <extracomment>The decimal-places list as a screen reader names it, in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Decimales</translation>
     </message>
     <message numerus="yes">
         <source>%1, %Ln decimal place(s)</source>
         <extracomment>Said after a Preset that changed the decimal places: %1 the number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %Ln decimal</numerusform>
+            <numerusform>%1, %Ln decimales</numerusform>
         </translation>
     </message>
     <message>
         <source>Frame cleared, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ábaco a cero, marca %1</translation>
     </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
     <message>
         <source> Preset Value </source>
-        <translation type="unfinished"></translation>
+        <translation> Valor para colocar </translation>
     </message>
     <message>
         <source>Preset value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor para colocar</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar</translation>
     </message>
     <message>
         <source> Load with preset value </source>
-        <translation type="unfinished"></translation>
+        <translation> Colocar este valor en el ábaco </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin separador decimal, solo se admiten 15 cifras</translation>
     </message>
     <message>
         <source>Too Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande</translation>
     </message>
     <message>
         <source>There is something wrong with your input</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay algún error en lo que se ha escrito</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 </TS>

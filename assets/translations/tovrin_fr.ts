@@ -5,231 +5,231 @@
     <name>Frame</name>
     <message>
         <source> Five </source>
-        <translation type="unfinished"></translation>
+        <translation> Cinq </translation>
     </message>
     <message>
         <source> Four </source>
-        <translation type="unfinished"></translation>
+        <translation> Quatre </translation>
     </message>
     <message>
         <source> Three </source>
-        <translation type="unfinished"></translation>
+        <translation> Trois </translation>
     </message>
     <message>
         <source> One </source>
-        <translation type="unfinished"></translation>
+        <translation> Un </translation>
     </message>
     <message>
         <source> Two </source>
-        <translation type="unfinished"></translation>
+        <translation> Deux </translation>
     </message>
     <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>supérieure</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>The lower bead nearest the beam, worth one. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>première</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>The second lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>deuxième</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>The third lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>troisième</translation>
     </message>
     <message>
         <source>fourth</source>
         <extracomment>The fourth lower bead, the lowest. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quatrième</translation>
     </message>
     <message>
         <source>Rod %1 reads %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tige %1 indique %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A rod as a screen reader names it: %1 its place (&quot;tens&quot;), %2 its digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Counting frame, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Boulier, indique %1</translation>
     </message>
     <message>
         <source>R reads the number</source>
-        <translation type="unfinished"></translation>
+        <translation>R lit le nombre</translation>
     </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
         <source> Decimal </source>
-        <translation type="unfinished"></translation>
+        <translation> Virgule </translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal</translation>
     </message>
     <message>
         <source> Thousand </source>
-        <translation type="unfinished"></translation>
+        <translation> Mille </translation>
     </message>
     <message>
         <source>Thousands separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur des milliers</translation>
     </message>
     <message>
         <source> Million </source>
-        <translation type="unfinished"></translation>
+        <translation> Million </translation>
     </message>
     <message>
         <source>Millions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur des millions</translation>
     </message>
     <message>
         <source> Billion </source>
-        <translation type="unfinished"></translation>
+        <translation> Milliard </translation>
     </message>
     <message>
         <source>Billions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur des milliards</translation>
     </message>
     <message>
         <source> Trillion </source>
-        <translation type="unfinished"></translation>
+        <translation> Billion </translation>
     </message>
     <message>
         <source>Trillions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur des billions</translation>
     </message>
 </context>
 <context>
     <name>Places</name>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>unités</translation>
     </message>
     <message>
         <source>tens</source>
-        <translation type="unfinished"></translation>
+        <translation>dizaines</translation>
     </message>
     <message>
         <source>hundreds</source>
-        <translation type="unfinished"></translation>
+        <translation>centaines</translation>
     </message>
     <message>
         <source>thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>unités de mille</translation>
     </message>
     <message>
         <source>ten thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>dizaines de mille</translation>
     </message>
     <message>
         <source>hundred thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>centaines de mille</translation>
     </message>
     <message>
         <source>millions</source>
-        <translation type="unfinished"></translation>
+        <translation>unités de millions</translation>
     </message>
     <message>
         <source>ten millions</source>
-        <translation type="unfinished"></translation>
+        <translation>dizaines de millions</translation>
     </message>
     <message>
         <source>hundred millions</source>
-        <translation type="unfinished"></translation>
+        <translation>centaines de millions</translation>
     </message>
     <message>
         <source>billions</source>
-        <translation type="unfinished"></translation>
+        <translation>unités de milliards</translation>
     </message>
     <message>
         <source>ten billions</source>
-        <translation type="unfinished"></translation>
+        <translation>dizaines de milliards</translation>
     </message>
     <message>
         <source>hundred billions</source>
-        <translation type="unfinished"></translation>
+        <translation>centaines de milliards</translation>
     </message>
     <message>
         <source>trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>unités de billions</translation>
     </message>
     <message>
         <source>ten trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>dizaines de billions</translation>
     </message>
     <message>
         <source>hundred trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>centaines de billions</translation>
     </message>
     <message>
         <source>tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>dixièmes</translation>
     </message>
     <message>
         <source>hundredths</source>
-        <translation type="unfinished"></translation>
+        <translation>centièmes</translation>
     </message>
     <message>
         <source>thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>millièmes</translation>
     </message>
     <message>
         <source>ten thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>dix millièmes</translation>
     </message>
     <message>
         <source>hundred thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>cent millièmes</translation>
     </message>
     <message>
         <source>millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>millionièmes</translation>
     </message>
     <message>
         <source>ten millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>dix millionièmes</translation>
     </message>
     <message>
         <source>hundred millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>cent millionièmes</translation>
     </message>
     <message>
         <source>billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>milliardièmes</translation>
     </message>
     <message>
         <source>ten billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>dix milliardièmes</translation>
     </message>
     <message>
         <source>hundred billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>cent milliardièmes</translation>
     </message>
     <message>
         <source>trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>billionièmes</translation>
     </message>
     <message>
         <source>ten trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>dix billionièmes</translation>
     </message>
     <message>
         <source>hundred trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>cent billionièmes</translation>
     </message>
     <message>
         <source>quadrillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>billiardièmes</translation>
     </message>
 </context>
 <context>
@@ -237,79 +237,79 @@
     <message>
         <source>Dec Places</source>
         <extracomment>The caption beside the decimal-places list; it must fit its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Décimales</translation>
     </message>
     <message>
         <source> Set Decimal Point </source>
-        <translation type="unfinished"></translation>
+        <translation> Choisir le nombre de décimales </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source> Reset </source>
-        <translation type="unfinished"></translation>
+        <translation> Remettre à zéro </translation>
     </message>
     <message>
         <source>  Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>  Son</translation>
     </message>
     <message>
         <source> Play Click Sound </source>
-        <translation type="unfinished"></translation>
+        <translation> Jouer le son du clic </translation>
     </message>
     <message>
         <source>Decimal places</source>
         <extracomment>The decimal-places list as a screen reader names it, in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de décimales</translation>
     </message>
     <message numerus="yes">
         <source>%1, %Ln decimal place(s)</source>
         <extracomment>Said after a Preset that changed the decimal places: %1 the number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %Ln décimale</numerusform>
+            <numerusform>%1, %Ln décimales</numerusform>
         </translation>
     </message>
     <message>
         <source>Frame cleared, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Boulier remis à zéro, indique %1</translation>
     </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
     <message>
         <source> Preset Value </source>
-        <translation type="unfinished"></translation>
+        <translation> Valeur à poser </translation>
     </message>
     <message>
         <source>Preset value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur à poser</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser</translation>
     </message>
     <message>
         <source> Load with preset value </source>
-        <translation type="unfinished"></translation>
+        <translation> Poser cette valeur sur le boulier </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans virgule, 15 chiffres au plus sont permis</translation>
     </message>
     <message>
         <source>Too Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop grand</translation>
     </message>
     <message>
         <source>There is something wrong with your input</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a une erreur dans la saisie</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 </TS>

@@ -5,231 +5,231 @@
     <name>Frame</name>
     <message>
         <source> Five </source>
-        <translation type="unfinished"></translation>
+        <translation> 五 </translation>
     </message>
     <message>
         <source> Four </source>
-        <translation type="unfinished"></translation>
+        <translation> 四 </translation>
     </message>
     <message>
         <source> Three </source>
-        <translation type="unfinished"></translation>
+        <translation> 三 </translation>
     </message>
     <message>
         <source> One </source>
-        <translation type="unfinished"></translation>
+        <translation> 一 </translation>
     </message>
     <message>
         <source> Two </source>
-        <translation type="unfinished"></translation>
+        <translation> 二 </translation>
     </message>
     <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>五玉</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>The lower bead nearest the beam, worth one. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一つ目</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>The second lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>二つ目</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>The third lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>三つ目</translation>
     </message>
     <message>
         <source>fourth</source>
         <extracomment>The fourth lower bead, the lowest. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>四つ目</translation>
     </message>
     <message>
         <source>Rod %1 reads %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1本目の桁は%2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A rod as a screen reader names it: %1 its place (&quot;tens&quot;), %2 its digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Counting frame, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>そろばん、%1</translation>
     </message>
     <message>
         <source>R reads the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Rキーで数を読み上げます</translation>
     </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
         <source> Decimal </source>
-        <translation type="unfinished"></translation>
+        <translation> 小数点 </translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点</translation>
     </message>
     <message>
         <source> Thousand </source>
-        <translation type="unfinished"></translation>
+        <translation> 千 </translation>
     </message>
     <message>
         <source>Thousands separator</source>
-        <translation type="unfinished"></translation>
+        <translation>千の桁区切り</translation>
     </message>
     <message>
         <source> Million </source>
-        <translation type="unfinished"></translation>
+        <translation> 百万 </translation>
     </message>
     <message>
         <source>Millions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>百万の桁区切り</translation>
     </message>
     <message>
         <source> Billion </source>
-        <translation type="unfinished"></translation>
+        <translation> 十億 </translation>
     </message>
     <message>
         <source>Billions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>十億の桁区切り</translation>
     </message>
     <message>
         <source> Trillion </source>
-        <translation type="unfinished"></translation>
+        <translation> 兆 </translation>
     </message>
     <message>
         <source>Trillions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>兆の桁区切り</translation>
     </message>
 </context>
 <context>
     <name>Places</name>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>一の位</translation>
     </message>
     <message>
         <source>tens</source>
-        <translation type="unfinished"></translation>
+        <translation>十の位</translation>
     </message>
     <message>
         <source>hundreds</source>
-        <translation type="unfinished"></translation>
+        <translation>百の位</translation>
     </message>
     <message>
         <source>thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>千の位</translation>
     </message>
     <message>
         <source>ten thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>万の位</translation>
     </message>
     <message>
         <source>hundred thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>十万の位</translation>
     </message>
     <message>
         <source>millions</source>
-        <translation type="unfinished"></translation>
+        <translation>百万の位</translation>
     </message>
     <message>
         <source>ten millions</source>
-        <translation type="unfinished"></translation>
+        <translation>千万の位</translation>
     </message>
     <message>
         <source>hundred millions</source>
-        <translation type="unfinished"></translation>
+        <translation>億の位</translation>
     </message>
     <message>
         <source>billions</source>
-        <translation type="unfinished"></translation>
+        <translation>十億の位</translation>
     </message>
     <message>
         <source>ten billions</source>
-        <translation type="unfinished"></translation>
+        <translation>百億の位</translation>
     </message>
     <message>
         <source>hundred billions</source>
-        <translation type="unfinished"></translation>
+        <translation>千億の位</translation>
     </message>
     <message>
         <source>trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>兆の位</translation>
     </message>
     <message>
         <source>ten trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>十兆の位</translation>
     </message>
     <message>
         <source>hundred trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>百兆の位</translation>
     </message>
     <message>
         <source>tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第一位</translation>
     </message>
     <message>
         <source>hundredths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第二位</translation>
     </message>
     <message>
         <source>thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第三位</translation>
     </message>
     <message>
         <source>ten thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第四位</translation>
     </message>
     <message>
         <source>hundred thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第五位</translation>
     </message>
     <message>
         <source>millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第六位</translation>
     </message>
     <message>
         <source>ten millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第七位</translation>
     </message>
     <message>
         <source>hundred millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第八位</translation>
     </message>
     <message>
         <source>billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第九位</translation>
     </message>
     <message>
         <source>ten billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第十位</translation>
     </message>
     <message>
         <source>hundred billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第十一位</translation>
     </message>
     <message>
         <source>trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第十二位</translation>
     </message>
     <message>
         <source>ten trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第十三位</translation>
     </message>
     <message>
         <source>hundred trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第十四位</translation>
     </message>
     <message>
         <source>quadrillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>小数第十五位</translation>
     </message>
 </context>
 <context>
@@ -237,78 +237,78 @@
     <message>
         <source>Dec Places</source>
         <extracomment>The caption beside the decimal-places list; it must fit its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小数の桁数</translation>
     </message>
     <message>
         <source> Set Decimal Point </source>
-        <translation type="unfinished"></translation>
+        <translation> 小数点の位置を決める </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source> Reset </source>
-        <translation type="unfinished"></translation>
+        <translation> ご破算にする </translation>
     </message>
     <message>
         <source>  Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>  音</translation>
     </message>
     <message>
         <source> Play Click Sound </source>
-        <translation type="unfinished"></translation>
+        <translation> クリック音を鳴らす </translation>
     </message>
     <message>
         <source>Decimal places</source>
         <extracomment>The decimal-places list as a screen reader names it, in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小数の桁数</translation>
     </message>
     <message numerus="yes">
         <source>%1, %Ln decimal place(s)</source>
         <extracomment>Said after a Preset that changed the decimal places: %1 the number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1、小数点以下%Ln桁</numerusform>
         </translation>
     </message>
     <message>
         <source>Frame cleared, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ご破算にしました、%1</translation>
     </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
     <message>
         <source> Preset Value </source>
-        <translation type="unfinished"></translation>
+        <translation> 置く数 </translation>
     </message>
     <message>
         <source>Preset value</source>
-        <translation type="unfinished"></translation>
+        <translation>置く数</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>置数</translation>
     </message>
     <message>
         <source> Load with preset value </source>
-        <translation type="unfinished"></translation>
+        <translation> 入力した数をそろばんに置く </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点がない場合、入力できるのは15桁までです</translation>
     </message>
     <message>
         <source>Too Large</source>
-        <translation type="unfinished"></translation>
+        <translation>桁数が多すぎます</translation>
     </message>
     <message>
         <source>There is something wrong with your input</source>
-        <translation type="unfinished"></translation>
+        <translation>入力に誤りがあります</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
 </context>
 </TS>

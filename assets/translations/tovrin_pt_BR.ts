@@ -5,231 +5,231 @@
     <name>Frame</name>
     <message>
         <source> Five </source>
-        <translation type="unfinished"></translation>
+        <translation> Cinco </translation>
     </message>
     <message>
         <source> Four </source>
-        <translation type="unfinished"></translation>
+        <translation> Quatro </translation>
     </message>
     <message>
         <source> Three </source>
-        <translation type="unfinished"></translation>
+        <translation> Três </translation>
     </message>
     <message>
         <source> One </source>
-        <translation type="unfinished"></translation>
+        <translation> Um </translation>
     </message>
     <message>
         <source> Two </source>
-        <translation type="unfinished"></translation>
+        <translation> Dois </translation>
     </message>
     <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>superior</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>The lower bead nearest the beam, worth one. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>primeira</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>The second lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>segunda</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>The third lower bead from the beam. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>terceira</translation>
     </message>
     <message>
         <source>fourth</source>
         <extracomment>The fourth lower bead, the lowest. One short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quarta</translation>
     </message>
     <message>
         <source>Rod %1 reads %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo %1 marca %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A rod as a screen reader names it: %1 its place (&quot;tens&quot;), %2 its digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Counting frame, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soroban, marca %1</translation>
     </message>
     <message>
         <source>R reads the number</source>
-        <translation type="unfinished"></translation>
+        <translation>R lê o número</translation>
     </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
         <source> Decimal </source>
-        <translation type="unfinished"></translation>
+        <translation> Decimal </translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vírgula decimal</translation>
     </message>
     <message>
         <source> Thousand </source>
-        <translation type="unfinished"></translation>
+        <translation> Milhar </translation>
     </message>
     <message>
         <source>Thousands separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de milhares</translation>
     </message>
     <message>
         <source> Million </source>
-        <translation type="unfinished"></translation>
+        <translation> Milhão </translation>
     </message>
     <message>
         <source>Millions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de milhões</translation>
     </message>
     <message>
         <source> Billion </source>
-        <translation type="unfinished"></translation>
+        <translation> Bilhão </translation>
     </message>
     <message>
         <source>Billions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de bilhões</translation>
     </message>
     <message>
         <source> Trillion </source>
-        <translation type="unfinished"></translation>
+        <translation> Trilhão </translation>
     </message>
     <message>
         <source>Trillions separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador de trilhões</translation>
     </message>
 </context>
 <context>
     <name>Places</name>
     <message>
         <source>ones</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades</translation>
     </message>
     <message>
         <source>tens</source>
-        <translation type="unfinished"></translation>
+        <translation>dezenas</translation>
     </message>
     <message>
         <source>hundreds</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas</translation>
     </message>
     <message>
         <source>thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de milhar</translation>
     </message>
     <message>
         <source>ten thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>dezenas de milhar</translation>
     </message>
     <message>
         <source>hundred thousands</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas de milhar</translation>
     </message>
     <message>
         <source>millions</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de milhão</translation>
     </message>
     <message>
         <source>ten millions</source>
-        <translation type="unfinished"></translation>
+        <translation>dezenas de milhão</translation>
     </message>
     <message>
         <source>hundred millions</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas de milhão</translation>
     </message>
     <message>
         <source>billions</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de bilhão</translation>
     </message>
     <message>
         <source>ten billions</source>
-        <translation type="unfinished"></translation>
+        <translation>dezenas de bilhão</translation>
     </message>
     <message>
         <source>hundred billions</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas de bilhão</translation>
     </message>
     <message>
         <source>trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>unidades de trilhão</translation>
     </message>
     <message>
         <source>ten trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>dezenas de trilhão</translation>
     </message>
     <message>
         <source>hundred trillions</source>
-        <translation type="unfinished"></translation>
+        <translation>centenas de trilhão</translation>
     </message>
     <message>
         <source>tenths</source>
-        <translation type="unfinished"></translation>
+        <translation>décimos</translation>
     </message>
     <message>
         <source>hundredths</source>
-        <translation type="unfinished"></translation>
+        <translation>centésimos</translation>
     </message>
     <message>
         <source>thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>milésimos</translation>
     </message>
     <message>
         <source>ten thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>décimos de milésimo</translation>
     </message>
     <message>
         <source>hundred thousandths</source>
-        <translation type="unfinished"></translation>
+        <translation>centésimos de milésimo</translation>
     </message>
     <message>
         <source>millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>milionésimos</translation>
     </message>
     <message>
         <source>ten millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>décimos de milionésimo</translation>
     </message>
     <message>
         <source>hundred millionths</source>
-        <translation type="unfinished"></translation>
+        <translation>centésimos de milionésimo</translation>
     </message>
     <message>
         <source>billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>bilionésimos</translation>
     </message>
     <message>
         <source>ten billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>décimos de bilionésimo</translation>
     </message>
     <message>
         <source>hundred billionths</source>
-        <translation type="unfinished"></translation>
+        <translation>centésimos de bilionésimo</translation>
     </message>
     <message>
         <source>trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>trilionésimos</translation>
     </message>
     <message>
         <source>ten trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>décimos de trilionésimo</translation>
     </message>
     <message>
         <source>hundred trillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>centésimos de trilionésimo</translation>
     </message>
     <message>
         <source>quadrillionths</source>
-        <translation type="unfinished"></translation>
+        <translation>quatrilionésimos</translation>
     </message>
 </context>
 <context>
@@ -237,79 +237,79 @@
     <message>
         <source>Dec Places</source>
         <extracomment>The caption beside the decimal-places list; it must fit its box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casas dec.</translation>
     </message>
     <message>
         <source> Set Decimal Point </source>
-        <translation type="unfinished"></translation>
+        <translation> Definir as casas decimais </translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source> Reset </source>
-        <translation type="unfinished"></translation>
+        <translation> Zerar </translation>
     </message>
     <message>
         <source>  Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>  Som</translation>
     </message>
     <message>
         <source> Play Click Sound </source>
-        <translation type="unfinished"></translation>
+        <translation> Tocar o som de clique </translation>
     </message>
     <message>
         <source>Decimal places</source>
         <extracomment>The decimal-places list as a screen reader names it, in full.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casas decimais</translation>
     </message>
     <message numerus="yes">
         <source>%1, %Ln decimal place(s)</source>
         <extracomment>Said after a Preset that changed the decimal places: %1 the number.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, casas decimais: %Ln</numerusform>
+            <numerusform>%1, casas decimais: %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Frame cleared, reads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soroban zerado, marca %1</translation>
     </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
     <message>
         <source> Preset Value </source>
-        <translation type="unfinished"></translation>
+        <translation> Valor a registrar </translation>
     </message>
     <message>
         <source>Preset value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor a registrar</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source> Load with preset value </source>
-        <translation type="unfinished"></translation>
+        <translation> Registrar este valor no soroban </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem vírgula decimal, são permitidos apenas 15 algarismos</translation>
     </message>
     <message>
         <source>Too Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais</translation>
     </message>
     <message>
         <source>There is something wrong with your input</source>
-        <translation type="unfinished"></translation>
+        <translation>Há algo errado no valor digitado</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 </TS>
