@@ -12,6 +12,8 @@ by newlines, within the seconds (5 by default); a pattern None only
 records what is spoken until a pause, for exploring. The first step's speech
 starts when the program starts.
 
+A steps file may give FORBIDDEN, a pattern that no spoken text may match.
+
 A step may also be a dict with the keys "keys", "expect" and "seconds" as
 above, and:
 - "delay": milliseconds between its keys (60 by default);
@@ -181,6 +183,7 @@ def main():
     table = runpy.run_path(args.steps)
     steps = [as_dict(step) for step in table["STEPS"]]
     budgets = table.get("BUDGETS", {})
+    forbidden = table.get("FORBIDDEN")
     spent = {name: 0 for name in budgets}
     log = Log(args.orca_log)
 
@@ -239,6 +242,11 @@ def main():
             if not matched:
                 print("orca: step %d (%s): expected /%s/, heard %r"
                       % (len(results), what, pattern, spoken))
+                failed = True
+                break
+            said = [t for t in spoken if forbidden and re.search(forbidden, t)]
+            if said:
+                print("orca: step %d (%s): said what it may not: %r" % (len(results), what, said))
                 failed = True
                 break
             print("orca: step %d (%s): %r, %d words (%.1f s)"

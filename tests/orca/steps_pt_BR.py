@@ -1,0 +1,31 @@
+"""What Orca must speak as Tovrin is used from the keyboard in Brazilian
+Portuguese (the program, Orca and its speech all under LANG=pt_BR.UTF-8):
+nothing English of Tovrin's own, the places in Portuguese, and numbers as
+the locale writes them. The form of the steps is check_speech.py's; Orca's
+own words (Portuguese too) differ between Orca 43 and 48 as steps.py says."""
+
+N = r"(?:notificação )?"  # an announced message, in each Orca's words
+P = r"\.?"  # the period that ends a text, or none
+
+STEPS = [
+    ("", r"^Valor a registrar"),
+    # The frame: its reading as the locale writes it, then the cursor's rod
+    # and bead.
+    ("shift+Tab", rf"^Soroban, marca 0,00\b[\s\S]*^centésimos 0\b[\s\S]*^superior\b"),
+    ("Left Left", rf"^unidades 0\b[\s\S]*^superior\b"),
+    ("Down", rf"^primeira\b"),
+    ("space", rf"^{N}unidades 1{P}$"),
+    ("7", rf"^{N}unidades 7{P}$"),
+    ("Left", rf"^dezenas 0\b[\s\S]*^primeira\b"),
+    ("r", rf"^{N}7,00{P}$"),
+    ("Tab", r"^Valor a registrar"),
+    ("1 2 3 4 period 5 Return", rf"^{N}1\.234,5, casas decimais: 1{P}$"),
+    ("shift+Tab", rf"^Soroban, marca 1\.234,5\b[\s\S]*^centenas 2\b"),
+    ("shift+Tab shift+Tab shift+Tab", rf"^Limpar\b"),
+    ("space", rf"^{N}Soroban zerado, marca 0,0{P}$"),
+]
+
+# Nothing that Tovrin makes Orca say is English.
+FORBIDDEN = (r"\b(?:ones|tens|hundreds|thousands|tenths|hundredths|upper|first|second|third|"
+             r"fourth|Counting|reads|decimal|places?|cleared|Clear|Preset|Sound|Reset|Load|"
+             r"value|Rod)\b")
