@@ -241,7 +241,7 @@
     </message>
     <message>
         <source> Set Decimal Point </source>
-        <translation> Anzahl der Nachkommastellen wählen </translation>
+        <translation> Anzahl der Dezimalstellen wählen </translation>
     </message>
     <message>
         <source>Clear</source>
@@ -262,14 +262,14 @@
     <message>
         <source>Decimal places</source>
         <extracomment>The decimal-places list as a screen reader names it, in full.</extracomment>
-        <translation>Nachkommastellen</translation>
+        <translation>Dezimalstellen</translation>
     </message>
     <message numerus="yes">
         <source>%1, %Ln decimal place(s)</source>
         <extracomment>Said after a Preset that changed the decimal places: %1 the number.</extracomment>
         <translation>
-            <numerusform>%1, %Ln Nachkommastelle</numerusform>
-            <numerusform>%1, %Ln Nachkommastellen</numerusform>
+            <numerusform>%1, %Ln Dezimalstelle</numerusform>
+            <numerusform>%1, %Ln Dezimalstellen</numerusform>
         </translation>
     </message>
     <message>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
-        <translation>Ohne Nachkommastellen sind höchstens 15 Ziffern erlaubt</translation>
+        <translation>Ohne Dezimalstellen sind höchstens 15 Ziffern erlaubt</translation>
     </message>
     <message>
         <source>Too Large</source>

@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
-        <translation>Sans virgule, 15 chiffres au plus sont permis</translation>
+        <translation>Sans virgule, le nombre ne peut avoir que 15 chiffres</translation>
     </message>
     <message>
         <source>Too Large</source>
