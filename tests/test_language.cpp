@@ -144,6 +144,16 @@ private:
     static constexpr Row kRows[] = {
         {"C", "Clear", "Preset", "Dec Places", "  Sound", "ones 4", "Counting frame, reads 1,234.5",
          "Error: There is something wrong with your input"},
+        {"pt_BR", "Limpar", "Registrar", "Casas dec.", "  Som", "unidades 4",
+         "Soroban, marca 1.234,5", "Erro: Há algo errado no valor digitado"},
+        {"es_ES", "Borrar", "Colocar", "Decimales", "  Sonido", "unidades 4",
+         "Ábaco, marca 1.234,5", "Error: Hay algún error en lo que se ha escrito"},
+        {"fr_FR", "Effacer", "Poser", "Décimales", "  Son", "unités 4",
+         "Boulier, indique 1\u202f234,5", "Erreur: Il y a une erreur dans la saisie"},
+        {"de_DE", "Löschen", "Einstellen", "Dezimalstellen", "  Ton", "Einer 4",
+         "Abakus, zeigt 1.234,5", "Fehler: Mit der Eingabe stimmt etwas nicht"},
+        {"ja_JP", "クリア", "置数", "小数の桁数", "  音", "一の位 4", "そろばん、1,234.5",
+         "エラー: 入力に誤りがあります"},
     };
 };
 
