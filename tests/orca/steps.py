@@ -126,6 +126,28 @@ STEPS = [
     ("Down", r"^2$"),
     ("Down", r"^3$"),
     ("Up", r"^2$"),
+    # 358 + 467 the soroban way, from the hundreds: each rod's result is
+    # said, and R says the sum.
+    ("shift+Tab shift+Tab shift+Tab", rf"^Preset value text{P}"),
+    ("3 5 8 Return", said(r"358, 0 decimal places")),
+    ("shift+Tab", rf"^Counting frame, reads 358\b"),
+    ("End Up Up Up Up", rf"^upper\b"),
+    ("Left Left", rod("hundreds", 3, "upper")),
+    ("space", said("hundreds 8")),  # 3 + 4 = 3 + 5 - 1
+    ("Down Down Down", rf"^third\b"),
+    ("space", said("hundreds 7")),
+    ("Right", rod("tens", 5, "third")),  # 5 + 6 = 5 - 4 + 10
+    ("Up Up Up", rf"^upper\b"),
+    ("space", said("tens 0")),
+    ("Down", rf"^first\b"),
+    ("space", said("tens 1")),
+    ("Left Down Down", rf"^third\b"),
+    ("space", said("hundreds 8")),
+    ("Right Right Up Up", rf"^first checked\b"),  # 8 + 7 = 8 - 3 + 10
+    ("space", said("ones 5")),
+    ("Left Down", rf"^second\b"),
+    ("space", said("tens 2")),
+    ("r", said("825")),
 ]
 
 BUDGETS = {"counting 0 to 12": 120}
