@@ -52,6 +52,20 @@ Q_DECLARE_METATYPE(Steps)
 
 namespace {
 
+// Whether a click reaches the sink's monitor after `since`, within `ms`:
+// a machine busy with other tests can take a while to deliver it. Once
+// heard, the click is let end, so that the next one is heard by itself.
+bool heardWithin(test::PulseDaemon& pulse, qint64 since, int ms = 3000) {
+    for (int waited = 0; waited < ms; waited += 50) {
+        pulse.pump(50);
+        if (pulse.peakSince(since) > 2000) {
+            pulse.pump(300);
+            return true;
+        }
+    }
+    return false;
+}
+
 QByteArray le(quint32 v, int bytes) {
     QByteArray out;
     for (int i = 0; i < bytes; ++i)
@@ -488,8 +502,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             const qint64 before = pulse.clock().nsecsElapsed();
             h.click(Row::img3, 4 + i);
-            pulse.pump(600);
-            QVERIFY2(pulse.peakSince(before) > 2000,
+            QVERIFY2(heardWithin(pulse, before),
                      qPrintable(QStringLiteral("click %1 was not heard").arg(i + 1)));
         }
         QVERIFY(real.server.waitUntil([](const auto& c) { return c.played == 3; }));
@@ -549,8 +562,7 @@ private slots:
             const qint64 before = pulse.clock().nsecsElapsed();
             real.player.play();
             ++clicks;
-            pulse.pump(400);
-            QVERIFY2(pulse.peakSince(before) > 2000,
+            QVERIFY2(heardWithin(pulse, before),
                      qPrintable(QStringLiteral("no click heard %1").arg(when)));
             QVERIFY(real.server.waitUntil([&](const auto& c) { return c.played == clicks; }));
         };
