@@ -166,6 +166,7 @@ private slots:
         QCOMPARE(focused->rect(), QRect(view.mapToGlobal(drawn.topLeft()), drawn.size()));
         const QPoint centre = focused->rect().center();
         QCOMPARE(frame->childAt(centre.x(), centre.y()), rodOf(h, 13));
+        QCOMPARE(rodOf(h, 13)->childAt(centre.x(), centre.y()), focused);
         QVERIFY(rodOf(h, 13)->rect().contains(focused->rect()));
         QTest::keyClick(&view, Qt::Key_Tab);
         QVERIFY(!frame->focusChild());

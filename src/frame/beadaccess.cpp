@@ -112,6 +112,10 @@ public:
                 return i;
         return -1;
     }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const std::optional<Bead> bead = view().beadAt(view().mapFromGlobal(QPoint(x, y)));
+        return bead && bead->rod == rod_ ? child(topDownLevel(bead->row)) : nullptr;
+    }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? rodName(view(), rod_) : QString();
     }
