@@ -295,6 +295,11 @@ void sayRod(FrameView& view, int rod) {
         announce(*view.window(), rodName(view, rod));
 }
 
+void sayReading(FrameView& view) {
+    if (QAccessible::isActive())
+        announce(*view.window(), view.reading());
+}
+
 void tellRodChanged(FrameView& view, int rod, Change why) {
     if (!QAccessible::isActive())
         return;

@@ -28,5 +28,7 @@ void tellRodChanged(FrameView& view, int rod, Change why);
 void tellPlacesChanged(FrameView& view);
 // Says a rod's place and its digit, "tens 9", whatever has the focus.
 void sayRod(FrameView& view, int rod);
+// Says the number the frame reads, "1,234.5".
+void sayReading(FrameView& view);
 
 } // namespace tovrin::frame

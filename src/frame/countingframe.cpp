@@ -1,6 +1,5 @@
 #include "frame/countingframe.h"
 
-#include "common/announce.h"
 #include "common/colors.h"
 #include "common/layoutfont.h"
 #include "common/twips.h"
@@ -37,7 +36,7 @@ QLabel* makeDigitBox(int rod, const QFont& font, QWidget& form) {
 
 } // namespace
 
-CountingFrame::CountingFrame(QWidget& form) : QObject(&form), form_(form) {
+CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("frame"));
     installFrameAccessibility();
     model_ = new FrameModel(this);
@@ -53,7 +52,7 @@ CountingFrame::CountingFrame(QWidget& form) : QObject(&form), form_(form) {
             [view = view_](int rod, Change why) { tellRodChanged(*view, rod, why); });
     connect(view_, &FrameView::cursorMoved, this, [this] { tellCursorMoved(*view_); });
     connect(view_, &FrameView::rodToSay, this, [this](int rod) { sayRod(*view_, rod); });
-    connect(view_, &FrameView::readAsked, this, [this] { announce(form_, view_->reading()); });
+    connect(view_, &FrameView::readAsked, this, [this] { sayReading(*view_); });
 }
 
 void CountingFrame::ShowRodDigit(int rod) {

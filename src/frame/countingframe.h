@@ -33,7 +33,6 @@ private:
     // Writes a rod's digit into its digit box.
     void ShowRodDigit(int rod);
 
-    QWidget& form_;
     FrameModel* model_ = nullptr;
     FrameView* view_ = nullptr;
     std::array<QLabel*, kRodCount> lblO_{};

@@ -41,7 +41,7 @@ const char* placeName(int rod, int places);
 // point), the group separator stands where the separators do and every
 // decimal place is read: "1,234.5", "0.00", "12,000" with "," and ".".
 // The texts are UTF-8.
-std::string shownNumber(const std::string& digits, int places, const std::string& group = ",",
-                        const std::string& point = ".");
+std::string shownNumber(const std::string& digits, int places, const std::string& group,
+                        const std::string& point);
 
 } // namespace tovrin::markers
