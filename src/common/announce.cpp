@@ -79,14 +79,16 @@ void announce(QWidget& source, const QString& text) {
         return;
     installAccessibleFactory(noticeFactory);
     QWidget* window = source.window();
-    const QList<QWidget*> notices =
-        window->findChildren<QWidget*>(QLatin1String(kNotice), Qt::FindDirectChildrenOnly);
+    // A raised widget becomes its parent's last child (QObject::children()),
+    // so the first notice among the children is the one used longest ago.
+    QList<QWidget*> notices;
+    for (QObject* child : window->children())
+        if (child->property(kNotice).toBool())
+            notices << static_cast<QWidget*>(child);
     Notice* notice = nullptr;
     if (notices.size() < kNotices) {
         notice = new Notice(*window);
     } else {
-        // The one used longest ago is the first child; raised, it becomes
-        // the last.
         notice = static_cast<Notice*>(notices.first());
         notice->raise();
     }
