@@ -89,6 +89,40 @@ private slots:
     }
 
     // A user's choice through the list itself, by keyboard.
+    // Every separator is seen, whatever the locale groups with: where it
+    // writes a blank (French, Canadian French, Austrian German, European
+    // Portuguese), the marker draws a bar in its place.
+    void separatorsAreSeenInEveryLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("en_US") << "en_US" << false;
+        QTest::newRow("de_DE") << "de_DE" << false;
+        QTest::newRow("ja_JP") << "ja_JP" << false;
+        QTest::newRow("fr_FR") << "fr_FR" << true;
+        QTest::newRow("fr_CA") << "fr_CA" << true;
+        QTest::newRow("de_AT") << "de_AT" << true;
+        QTest::newRow("pt_PT") << "pt_PT" << true;
+    }
+    void separatorsAreSeenInEveryLocale() {
+        QFETCH(QString, locale);
+        QFETCH(bool, bar);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        test::Harness h;
+        QLocale::setDefault(before);
+        const QImage image = h.window->grab().toImage();
+        for (int i = 0; i < 4; ++i) {
+            const markers::MarkerLabel& sep = h.window->markers().separator(i);
+            QCOMPARE(sep.drawsBar(), bar);
+            int ink = 0;
+            const QRect r = sep.geometry() & h.window->rect();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    ink += image.pixelColor(x, y).lightness() < 80;
+            QVERIFY2(ink >= 10, qPrintable(sep.objectName() + QStringLiteral(" is not seen")));
+        }
+    }
+
     void userChoiceMovesMarkers() {
         test::Harness h;
         QComboBox& list = h.window->markers().cmbDP();
@@ -127,9 +161,10 @@ private slots:
         };
         QTest::newRow("digits") << "" << typed("0123456789") << "0123456789";
         QTest::newRow("second point refused") << "" << typed("1.2.3") << "1.23";
-        QTest::newRow("letters, blanks, minus") << "" << typed("a1 -b2,e") << "12";
-        QTest::newRow("sixteen at most")
-            << "" << typed("12345678901234567890") << "1234567890123456";
+        QTest::newRow("letters, blanks, minus") << "" << typed("a1 -b2e") << "12";
+        QTest::newRow("group separator") << "" << typed("1,234") << "1,234";
+        QTest::newRow("twenty at most")
+            << "" << typed("1234567890123456789012") << "12345678901234567890";
         QTestEventList back = typed("123");
         back.addKeyClick(Qt::Key_Backspace);
         QTest::newRow("backspace") << "" << back << "12";
@@ -138,7 +173,12 @@ private slots:
         del.addKeyClick(Qt::Key_Left);
         del.addKeyClick(Qt::Key_Delete);
         QTest::newRow("arrows and delete") << "" << del << "13";
-        QTest::newRow("point into selected 1.5") << "1.5" << typed(".") << "1.5";
+        // A point replaces a selection that holds the old one, as any key.
+        QTest::newRow("point over selected 1.5") << "1.5" << typed(".25") << ".25";
+        QTestEventList atEnd;
+        atEnd.addKeyClick(Qt::Key_End);
+        atEnd.addKeyClicks(QStringLiteral(".25"));
+        QTest::newRow("second point after 1.5") << "1.5" << atEnd << "1.525";
         QTest::newRow("digit replaces selected 1.5") << "1.5" << typed("7") << "7";
         QTestEventList paste;
         paste.addKeyClick(Qt::Key_A, Qt::ControlModifier);
@@ -234,7 +274,7 @@ private slots:
                                                   << "5.123"
                                                   << "txtPre";
         QTest::newRow("commit full-width digit") << "commit" << 0 << 0 << "\uFF11"
-                                                 << "5."
+                                                 << "5.1"
                                                  << "txtPre";
         QTest::newRow("commit plus moves on") << "commit" << 0 << 0 << "+"
                                               << "5."
@@ -448,42 +488,51 @@ private slots:
         QTest::addColumn<int>("places");
         const int keypad = Qt::KeypadModifier;
         const QString loaded = QStringLiteral("000000000012345");
+        const QString zeros(frame::kRodCount, QLatin1Char('0'));
         QTest::newRow("keypad separator, C") << "C"
                                              << "key" << int(Qt::Key_Comma) << keypad << ","
                                              << "1234.5" << loaded << 1;
         QTest::newRow("keypad separator, de_DE") << "de_DE"
                                                  << "key" << int(Qt::Key_Comma) << keypad << ","
-                                                 << "1234.5" << loaded << 1;
+                                                 << "1234,5" << loaded << 1;
         QTest::newRow("keypad decimal, de_DE") << "de_DE"
                                                << "key" << int(Qt::Key_Period) << keypad << "."
-                                               << "1234.5" << loaded << 1;
+                                               << "1234,5" << loaded << 1;
+        QTest::newRow("keypad decimal, pt_BR") << "pt_BR"
+                                               << "key" << int(Qt::Key_Period) << keypad << "."
+                                               << "1234,5" << loaded << 1;
         QTest::newRow("keypad separator twice") << "C"
                                                 << "key2" << int(Qt::Key_Comma) << keypad << ","
                                                 << "1234.5" << loaded << 1;
-        QTest::newRow("comma, C, refused") << "C"
-                                           << "key" << int(Qt::Key_Comma) << 0 << ","
-                                           << "12345" << loaded << 0;
-        QTest::newRow("comma, en_US, refused") << "en_US"
-                                               << "key" << int(Qt::Key_Comma) << 0 << ","
-                                               << "12345" << loaded << 0;
+        // Where "," groups, "1234,5" is no number: nothing loads.
+        QTest::newRow("comma, C, groups") << "C"
+                                          << "key" << int(Qt::Key_Comma) << 0 << ","
+                                          << "1234,5" << zeros << 2;
+        QTest::newRow("comma, en_US, groups") << "en_US"
+                                              << "key" << int(Qt::Key_Comma) << 0 << ","
+                                              << "1234,5" << zeros << 2;
         QTest::newRow("comma, de_DE") << "de_DE"
                                       << "key" << int(Qt::Key_Comma) << 0 << ","
-                                      << "1234.5" << loaded << 1;
+                                      << "1234,5" << loaded << 1;
         QTest::newRow("comma, fr_FR") << "fr_FR"
                                       << "key" << int(Qt::Key_Comma) << 0 << ","
-                                      << "1234.5" << loaded << 1;
-        QTest::newRow("point, de_DE") << "de_DE"
+                                      << "1234,5" << loaded << 1;
+        QTest::newRow("point, fr_FR") << "fr_FR"
                                       << "key" << int(Qt::Key_Period) << 0 << "."
-                                      << "1234.5" << loaded << 1;
+                                      << "1234,5" << loaded << 1;
+        // "1234.5" in German groups wrongly: nothing loads.
+        QTest::newRow("point, de_DE, groups") << "de_DE"
+                                              << "key" << int(Qt::Key_Period) << 0 << "."
+                                              << "1234.5" << zeros << 2;
         QTest::newRow("committed comma, de_DE") << "de_DE"
                                                 << "commit" << 0 << 0 << ","
-                                                << "1234.5" << loaded << 1;
-        QTest::newRow("committed comma, C, refused") << "C"
-                                                     << "commit" << 0 << 0 << ","
-                                                     << "12345" << loaded << 0;
+                                                << "1234,5" << loaded << 1;
+        QTest::newRow("committed comma, C, groups") << "C"
+                                                    << "commit" << 0 << 0 << ","
+                                                    << "1234,5" << zeros << 2;
         QTest::newRow("dropped comma, de_DE") << "de_DE"
                                               << "drop" << 0 << 0 << ",,"
-                                              << "1234.5" << loaded << 1;
+                                              << "1234,5" << loaded << 1;
     }
     void typesTheUsersDecimalPoint() {
         QFETCH(QString, locale);
@@ -555,6 +604,10 @@ private slots:
                                              << "123456789012345" << 15 << 15 << "";
         QTest::newRow("16 with a point") << zeros << "1234567.89012345"
                                          << "123456789012345" << 8 << 15 << "";
+        QTest::newRow("16 digits and a point")
+            << "000000000098765"
+            << "1234567.890123456"
+            << "000000000098765" << 2 << 0 << "Too Large: Only 15 digits fit on the rods";
         QTest::newRow("rods left keep theirs") << "000000000098765"
                                                << "12"
                                                << "000000000098712" << 0 << 2 << "";
@@ -563,21 +616,40 @@ private slots:
                                    << "000000000098765" << 2 << 0
                                    << "Too Large: Without decimal point, only 15 numbers allowed";
         // Pasted texts that cannot be converted change nothing at all.
-        const QString error = "Error: There is something wrong with your input";
+        // Pasted texts that cannot be read change nothing at all, and the
+        // message names what is wrong.
+        const QString error = "Error: There is something wrong with your input: ";
         QTest::newRow("12a4") << "000000000098765"
                               << "12a4"
-                              << "000000000098765" << 2 << 0 << error;
+                              << "000000000098765" << 2 << 0
+                              << error + QString::fromUtf8("“a” is not a digit");
         QTest::newRow("1.2.3") << "000000000098765"
                                << "1.2.3"
-                               << "000000000098765" << 2 << 0 << error;
+                               << "000000000098765" << 2 << 0 << error + "two decimal signs";
         QTest::newRow("-5") << "000000000098765"
                             << "-5"
-                            << "000000000098765" << 2 << 0 << error;
+                            << "000000000098765" << 2 << 0
+                            << error + QString::fromUtf8("“-” is not a digit");
+        QTest::newRow("tab inside")
+            << "000000000098765"
+            << "1\t2"
+            << "000000000098765" << 2 << 0 << error + "U+0009 is not a digit";
+        QTest::newRow("emoji run")
+            << "000000000098765" << QString::fromUtf16(u"\U0001F600\U0001F600\U0001F600")
+            << "000000000098765" << 2 << 0
+            << error + QString::fromUtf16(u"\u201c\U0001F600\u201d is not a digit");
+        QTest::newRow("misplaced group")
+            << "000000000098765"
+            << "12,34"
+            << "000000000098765" << 2 << 0
+            << error +
+                   QString::fromUtf8(
+                       "“,” stands only between groups of three digits; the decimal sign is “.”");
+        // Digits of other scripts are their digits.
         QTest::newRow("arabic-indic digit")
-            << "000000000098765" << QString(QChar(0x0663)) << "000000000098765" << 2 << 0 << error;
+            << zeros << QString(QChar(0x0663)) << "000000000000003" << 0 << 1 << "";
         QTest::newRow("full-width digits")
-            << "000000000098765" << QString::fromUtf16(u"\uFF11\uFF12") << "000000000098765" << 2
-            << 0 << error;
+            << zeros << QString::fromUtf16(u"\uFF11\uFF12") << "000000000000012" << 0 << 2 << "";
     }
     void presetsText() {
         QFETCH(QString, before);
@@ -610,6 +682,151 @@ private slots:
         // Whatever was loaded stands on the beads too.
         for (int rod = 0; rod < frame::kRodCount; ++rod)
             QCOMPARE(h.tops(rod), test::kDigitTops[after[rod].digitValue()]);
+    }
+
+    // What the user sees in the field is what loads, in each locale's way
+    // of writing numbers, whether typed over the selected old text, pasted
+    // or committed by an input method; what cannot load names its fault.
+    void presetsAsTheLocaleWrites_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("road"); // "type" over the selection, "paste", "commit"
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("message");
+        const QString zeros(frame::kRodCount, QLatin1Char('0'));
+        const QString error = QStringLiteral("There is something wrong with your input: ");
+        const QString grouping = QString::fromUtf8(
+            "“%1” stands only between groups of three digits; the decimal sign is “%2”");
+        for (const char* locale : {"en_US", "pt_BR", "de_DE", "fr_FR", "ja_JP"}) {
+            const QLocale l(QString::fromLatin1(locale));
+            const QString p = l.decimalPoint(), g = l.groupSeparator();
+            const auto row = [locale](const char* name) {
+                return &QTest::addRow("%s: %s", locale, name);
+            };
+            *row("point over the selected number") << locale << "type"
+                                                   << "1" + p + "5" << p + "25" << p + "25"
+                                                   << "000000000000025" << 2 << "";
+            // A blank types the group separator where the locale groups
+            // with one (a narrow no-break space in French).
+            const QString typedGroup = g.at(0).isSpace() ? QStringLiteral(" ") : g;
+            *row("whole number with groups") << locale << "type"
+                                             << ""
+                                             << "1" + typedGroup + "234" + p + "5"
+                                             << "1" + g + "234" + p + "5"
+                                             << "000000000012345" << 1 << "";
+            *row("pasted with a line end") << locale << "paste"
+                                           << ""
+                                           << "123\n"
+                                           << "123\n"
+                                           << "000000000000123" << 0 << "";
+            *row("pasted with CR LF") << locale << "paste"
+                                      << ""
+                                      << "3" + p + "14\r\n"
+                                      << "3" + p + "14\r\n"
+                                      << "000000000000314" << 2 << "";
+            *row("pasted with blanks around") << locale << "paste"
+                                              << ""
+                                              << " 42 "
+                                              << " 42 "
+                                              << "000000000000042" << 0 << "";
+            *row("pasted with a no-break space")
+                << locale << "paste"
+                << "" << QStringLiteral("1\u00a0234") << QStringLiteral("1\u00a0234")
+                << "000000000001234" << 0 << "";
+            *row("pasted grouped") << locale << "paste"
+                                   << ""
+                                   << "1" + g + "234" + p + "5"
+                                   << "1" + g + "234" + p + "5"
+                                   << "000000000012345" << 1 << "";
+            *row("full-width digits committed")
+                << locale << "commit"
+                << "" << QStringLiteral("\uff11\uff12\uff13") << "123"
+                << "000000000000123" << 0 << "";
+            *row("full-width digits pasted")
+                << locale << "paste"
+                << "" << QStringLiteral("\uff11\uff12\uff13")
+                << QStringLiteral("\uff11\uff12\uff13") << "000000000000123" << 0 << "";
+            *row("arabic-indic digits pasted")
+                << locale << "paste"
+                << "" << QStringLiteral("\u0664\u0662") << QStringLiteral("\u0664\u0662")
+                << "000000000000042" << 0 << "";
+            *row("emoji pasted") << locale << "paste"
+                                 << "" << QString::fromUtf16(u"\U0001F600\U0001F389")
+                                 << QString::fromUtf16(u"\U0001F600\U0001F389") << zeros << 2
+                                 << error + QString::fromUtf16(
+                                                u"\u201c\U0001F600\u201d is not a digit");
+            *row("two decimal signs pasted")
+                << locale << "paste"
+                << ""
+                << "1" + p + "2" + p + "3"
+                << "1" + p + "2" + p + "3" << zeros << 2 << error + "two decimal signs";
+            // A group of two digits is no group.
+            const QString shownGroup =
+                l.groupSeparator().at(0).isSpace() ? QStringLiteral("a space") : "“" + g + "”";
+            *row("misplaced group pasted")
+                << locale << "paste"
+                << ""
+                << "12" + g + "34"
+                << "12" + g + "34" << zeros << 2
+                << error + QString(grouping)
+                               .replace(QStringLiteral("“%1”"), shownGroup)
+                               .replace(QStringLiteral("%2"), p);
+        }
+        // The decimal sign of English typed in German is a group separator
+        // there: "12.345" is twelve thousand, "1.5" no number.
+        QTest::newRow("de_DE: 12.345") << "de_DE"
+                                       << "type"
+                                       << ""
+                                       << "12.345"
+                                       << "12.345"
+                                       << "000000000012345" << 0 << "";
+        QTest::newRow("pt_BR: 1.5") << "pt_BR"
+                                    << "type"
+                                    << ""
+                                    << "1.5"
+                                    << "1.5" << zeros << 2
+                                    << error + QString::fromUtf8("“.” stands only between groups "
+                                                                 "of three digits; the decimal "
+                                                                 "sign is “,”");
+    }
+    void presetsAsTheLocaleWrites() {
+        QFETCH(QString, locale);
+        QFETCH(QString, road);
+        QFETCH(QString, start);
+        QFETCH(QString, input);
+        QFETCH(QString, field);
+        QFETCH(QString, digits);
+        QFETCH(int, places);
+        QFETCH(QString, message);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        test::Harness h;
+        QLocale::setDefault(before);
+        QLineEdit& txtPre = h.window->entry().txtPre();
+        txtPre.setText(start);
+        h.window->entry().cmdPre().setFocus();
+        txtPre.setFocus(); // selects the whole text
+        if (road == QLatin1String("type")) {
+            QTest::keyClicks(&txtPre, input);
+        } else if (road == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(&txtPre, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QApplication::sendEvent(&txtPre, &commit);
+        }
+        QCOMPARE(txtPre.text(), field);
+        QTest::keyClick(&txtPre, Qt::Key_Return);
+        QStringList shown;
+        for (const auto& m : h.messages.shown)
+            shown << m.text;
+        QCOMPARE(shown.join(QLatin1Char('\n')), message);
+        QCOMPARE(h.digits(), digits);
+        QCOMPARE(h.window->markers().cmbDP().currentIndex(), places);
     }
 
     // The real message box: modal, warning icon, OK only, exact texts.

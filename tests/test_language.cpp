@@ -82,7 +82,9 @@ private slots:
                               h.window->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                               h.window->chkSound().text()}),
                  captions);
-        QTest::keyClicks(&h.window->entry().txtPre(), QStringLiteral("1234.5"));
+        // The field takes the number as the locale writes it.
+        QTest::keyClicks(&h.window->entry().txtPre(),
+                         QStringLiteral("1234") + QLocale(locale).decimalPoint() + u'5');
         QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Return);
         QAccessibleInterface* frameAccess =
             QAccessible::queryAccessibleInterface(&h.frame().view());
@@ -143,17 +145,17 @@ private:
     };
     static constexpr Row kRows[] = {
         {"C", "Clear", "Preset", "Dec Places", "  Sound", "ones 4", "Counting frame, reads 1,234.5",
-         "Error: There is something wrong with your input"},
+         "Error: There is something wrong with your input: “a” is not a digit"},
         {"pt_BR", "Limpar", "Registrar", "Casas dec.", "  Som", "unidades 4",
-         "Soroban, marca 1.234,5", "Erro: Há algo errado no valor digitado"},
+         "Soroban, marca 1.234,5", "Erro: Há algo errado no valor digitado: “a” não é um algarismo"},
         {"es_ES", "Borrar", "Colocar", "Decimales", "  Sonido", "unidades 4",
-         "Ábaco, marca 1.234,5", "Error: Hay algún error en lo que se ha escrito"},
+         "Ábaco, marca 1.234,5", "Error: Hay algún error en lo que se ha escrito: «a» no es una cifra"},
         {"fr_FR", "Effacer", "Poser", "Décimales", "  Son", "unités 4",
-         "Boulier, indique 1\u202f234,5", "Erreur: Il y a une erreur dans la saisie"},
+         "Boulier, indique 1\u202f234,5", "Erreur: Il y a une erreur dans la saisie : « a » n’est pas un chiffre"},
         {"de_DE", "Löschen", "Einstellen", "Dezimalstellen", "  Ton", "Einer 4",
-         "Abakus, zeigt 1.234,5", "Fehler: Mit der Eingabe stimmt etwas nicht"},
+         "Abakus, zeigt 1.234,5", "Fehler: Mit der Eingabe stimmt etwas nicht: „a“ ist keine Ziffer"},
         {"ja_JP", "クリア", "置数", "小数の桁数", "  音", "一の位 4", "そろばん、1,234.5",
-         "エラー: 入力に誤りがあります"},
+         "エラー: 入力に誤りがあります：「a」は数字ではありません"},
     };
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/storedindex.h"
 #include "common/text.h"
+#include "entry/presetentry.h"
 #include "entry/presetrules.h"
 #include "frame/framemodel.h"
 #include "frame/geometry.h"
@@ -13,6 +14,15 @@
 #include <QTest>
 
 using namespace tovrin;
+
+namespace {
+
+// How a locale writes numbers, as the preset field takes them.
+entry::NumberSigns signsOf(const QString& locale) {
+    return entry::localeSigns(QLocale(locale));
+}
+
+} // namespace
 using frame::Row;
 
 Q_DECLARE_METATYPE(frame::Row)
@@ -73,126 +83,222 @@ private slots:
         QCOMPARE(tops, test::kDigitTops[digit]);
     }
 
+    // The keystroke filter on characters already mapped by typedChar, as
+    // English ("." and ",") and German ("," and ".") write numbers.
     void filtersTypedCharacters_data() {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("hasPoint");
         QTest::addColumn<int>("result");
-        QTest::addColumn<bool>("moveOn");
-        QTest::addColumn<bool>("runPreset");
-        QTest::newRow("digit 0") << int('0') << false << int('0') << false << false;
-        QTest::newRow("digit 9") << int('9') << true << int('9') << false << false;
-        QTest::newRow("first point") << int('.') << false << int('.') << false << false;
-        QTest::newRow("second point") << int('.') << true << 0 << false << false;
-        QTest::newRow("backspace") << 8 << true << 8 << false << false;
-        QTest::newRow("plus") << int('+') << false << 0 << true << false;
-        QTest::newRow("enter") << 13 << false << 0 << false << true;
-        QTest::newRow("minus") << int('-') << false << 0 << false << false;
-        QTest::newRow("space") << int(' ') << false << 0 << false << false;
-        QTest::newRow("letter") << int('a') << false << 0 << false << false;
-        QTest::newRow("comma") << int(',') << false << 0 << false << false;
-        QTest::newRow("arabic-indic three") << 0x0663 << false << 0 << false << false;
-        QTest::newRow("full-width one") << 0xFF11 << false << 0 << false << false;
+        QTest::addColumn<QString>("acts"); // "move on", "preset", "refused point"
+        QTest::newRow("digit 0") << "en" << int('0') << false << int('0') << "";
+        QTest::newRow("digit 9, point kept") << "en" << int('9') << true << int('9') << "";
+        QTest::newRow("first point") << "en" << int('.') << false << int('.') << "";
+        QTest::newRow("second point") << "en" << int('.') << true << 0 << "refused point";
+        QTest::newRow("group") << "en" << int(',') << true << int(',') << "";
+        QTest::newRow("backspace") << "en" << 8 << true << 8 << "";
+        QTest::newRow("plus") << "en" << int('+') << false << 0 << "move on";
+        QTest::newRow("enter") << "en" << 13 << false << 0 << "preset";
+        QTest::newRow("minus") << "en" << int('-') << false << 0 << "";
+        QTest::newRow("space") << "en" << int(' ') << false << 0 << "";
+        QTest::newRow("letter") << "en" << int('a') << false << 0 << "";
+        QTest::newRow("de: first comma") << "de" << int(',') << false << int(',') << "";
+        QTest::newRow("de: second comma") << "de" << int(',') << true << 0 << "refused point";
+        QTest::newRow("de: point groups") << "de" << int('.') << true << int('.') << "";
+        QTest::newRow("de: semicolon") << "de" << int(';') << false << 0 << "";
     }
     void filtersTypedCharacters() {
-        QFETCH(int, code);
-        QFETCH(bool, hasPoint);
-        QFETCH(int, result);
-        QFETCH(bool, moveOn);
-        QFETCH(bool, runPreset);
-        const entry::KeyDecision d = entry::filterKey(code, hasPoint);
-        QCOMPARE(d.code, result);
-        QCOMPARE(d.moveOn, moveOn);
-        QCOMPARE(d.runPreset, runPreset);
-    }
-
-    // The decimal key of the keypad and the locale's decimal separator both
-    // type the one point the filter lets in; a "," stays refused where the
-    // locale writes decimals with ".".
-    void typesThePointFromKeypadAndLocale_data() {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("keypad");
-        QTest::addColumn<QString>("locale"); // its decimal separator
-        QTest::addColumn<bool>("hasPoint");
-        QTest::addColumn<int>("result");
-        const int point = '.';
-        QTest::newRow("keypad \",\", C") << int(',') << true << "." << false << point;
-        QTest::newRow("keypad \".\", C") << int('.') << true << "." << false << point;
-        QTest::newRow("keypad \",\", de_DE") << int(',') << true << "," << false << point;
-        QTest::newRow("keypad \",\", second point") << int(',') << true << "," << true << 0;
-        QTest::newRow("keypad \"\u066b\", ar") << 0x066B << true << "\u066b" << false << point;
-        QTest::newRow("\",\", C") << int(',') << false << "." << false << 0;
-        QTest::newRow("\",\", en_US") << int(',') << false << "." << false << 0;
-        QTest::newRow("\",\", de_DE") << int(',') << false << "," << false << point;
-        QTest::newRow("\",\", fr_FR, second point") << int(',') << false << "," << true << 0;
-        QTest::newRow("\".\", de_DE") << int('.') << false << "," << false << point;
-        QTest::newRow("digit, de_DE") << int('7') << false << "," << true << int('7');
-        QTest::newRow("\";\", de_DE") << int(';') << false << "," << false << 0;
-        QTest::newRow("backspace, no locale point") << 8 << false << "" << true << 8;
-    }
-    void typesThePointFromKeypadAndLocale() {
-        QFETCH(int, code);
-        QFETCH(bool, keypad);
         QFETCH(QString, locale);
+        QFETCH(int, code);
         QFETCH(bool, hasPoint);
         QFETCH(int, result);
-        const char16_t localePoint = locale.isEmpty() ? char16_t(0) : locale.at(0).unicode();
-        QCOMPARE(entry::filterKey(entry::typedCode(code, keypad, localePoint), hasPoint).code,
-                 result);
+        QFETCH(QString, acts);
+        const entry::KeyDecision d = entry::filterKey(code, hasPoint, signsOf(locale));
+        QCOMPARE(d.code, result);
+        QStringList did;
+        if (d.moveOn)
+            did << QStringLiteral("move on");
+        if (d.runPreset)
+            did << QStringLiteral("preset");
+        if (d.pointRefused)
+            did << QStringLiteral("refused point");
+        QCOMPARE(did.join(QLatin1Char(',')), acts);
     }
 
-    // The plan a field text gives: "load" with rod:digit pairs and the
-    // decimals, or the failure.
+    // What a typed character stands for in the field, by locale: the
+    // keypad's decimal key and a free "." type the decimal sign, digits of
+    // every script their ASCII digit, a blank the group separator where the
+    // locale groups with one.
+    void mapsTypedCharacters_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<uint>("typed");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<uint>("field");
+        QTest::newRow("en keypad \",\"") << "en" << uint(',') << true << uint('.');
+        QTest::newRow("en \",\" groups") << "en" << uint(',') << false << uint(',');
+        QTest::newRow("en \".\"") << "en" << uint('.') << false << uint('.');
+        QTest::newRow("en blank stays") << "en" << uint(' ') << false << uint(' ');
+        QTest::newRow("de keypad \".\"") << "de" << uint('.') << true << uint(',');
+        QTest::newRow("de keypad \",\"") << "de" << uint(',') << true << uint(',');
+        QTest::newRow("de \".\" groups") << "de" << uint('.') << false << uint('.');
+        QTest::newRow("pt_BR \",\"") << "pt_BR" << uint(',') << false << uint(',');
+        QTest::newRow("fr \".\" is free") << "fr" << uint('.') << false << uint(',');
+        QTest::newRow("fr blank groups") << "fr" << uint(' ') << false << uint(0x202F);
+        QTest::newRow("fr no-break blank") << "fr" << uint(0xA0) << false << uint(0x202F);
+        QTest::newRow("ja full-width one") << "ja" << uint(0xFF11) << false << uint('1');
+        QTest::newRow("arabic-indic three") << "en" << uint(0x0663) << false << uint('3');
+        QTest::newRow("devanagari nine") << "en" << uint(0x096F) << false << uint('9');
+        QTest::newRow("mathematical bold one") << "en" << uint(0x1D7CF) << false << uint('1');
+        QTest::newRow("superscript two") << "en" << uint(0xB2) << false << uint(0xB2);
+        QTest::newRow("roman numeral") << "en" << uint(0x2160) << false << uint(0x2160);
+    }
+    void mapsTypedCharacters() {
+        QFETCH(QString, locale);
+        QFETCH(uint, typed);
+        QFETCH(bool, keypad);
+        QFETCH(uint, field);
+        QCOMPARE(uint(entry::typedChar(typed, keypad, signsOf(locale))), field);
+    }
+
+    // The plan a field text gives, in the locale's writing: "load" with
+    // rod:digit pairs and the decimals, or the failure with its culprit.
     void plansPreset_data() {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plan");
-        QTest::newRow("123") << "123"
+        const QString bad = QStringLiteral("bad input ");
+        QTest::newRow("123") << "en"
+                             << "123"
                              << "load 12:1 13:2 14:3 dp0";
-        QTest::newRow("3.14") << "3.14"
+        QTest::newRow("3.14") << "en"
+                              << "3.14"
                               << "load 12:3 13:1 14:4 dp2";
-        QTest::newRow(".5") << ".5"
+        QTest::newRow(".5") << "en"
+                            << ".5"
                             << "load 14:5 dp1";
-        QTest::newRow("7.") << "7."
+        QTest::newRow("7.") << "en"
+                            << "7."
                             << "load 14:7 dp0";
-        QTest::newRow("empty") << ""
+        QTest::newRow("empty") << "en"
+                               << ""
                                << "load dp0";
-        QTest::newRow("point") << "."
+        QTest::newRow("point") << "en"
+                               << "."
                                << "load dp0";
-        QTest::newRow("15 digits") << "987654321098765"
+        QTest::newRow("blanks only") << "en"
+                                     << " \n"
+                                     << "load dp0";
+        QTest::newRow("15 digits") << "en"
+                                   << "987654321098765"
                                    << "load 0:9 1:8 2:7 3:6 4:5 5:4 6:3 7:2 8:1 9:0 10:9 11:8 "
                                       "12:7 13:6 14:5 dp0";
-        QTest::newRow("16 digits") << "1234567890123456"
+        QTest::newRow("16 digits") << "en"
+                                   << "1234567890123456"
                                    << "too large";
-        QTest::newRow("16 letters") << "abcdefghijklmnop"
-                                    << "too large";
+        QTest::newRow("16 digits with a point") << "en"
+                                                << "1234567890.123456"
+                                                << "too large, point";
         QTest::newRow("point and 15 digits")
+            << "en"
             << ".000000000000001"
             << "load 0:0 1:0 2:0 3:0 4:0 5:0 6:0 7:0 8:0 9:0 10:0 11:0 12:0 13:0 14:1 dp15";
-        QTest::newRow("12a4") << "12a4"
-                              << "bad";
-        QTest::newRow("second point") << "1.2.3"
-                                      << "bad";
-        QTest::newRow("minus") << "-5"
-                               << "bad";
-        QTest::newRow("blank") << " 5"
-                               << "bad";
-        QTest::newRow("arabic-indic digit") << QString(QChar(0x0663)) << "bad";
-        QTest::newRow("full-width digits") << QString::fromUtf16(u"\uFF11\uFF12") << "bad";
-        QTest::newRow("superscript two") << QString::fromUtf16(u"\u00B2") << "bad";
-        QTest::newRow("surrogate pair") << QString::fromUtf16(u"1\U0001D7D9") << "bad";
+        // Pasted as people copy numbers.
+        QTest::newRow("line end") << "en"
+                                  << "123\n"
+                                  << "load 12:1 13:2 14:3 dp0";
+        QTest::newRow("CR LF") << "en"
+                               << "3.14\r\n"
+                               << "load 12:3 13:1 14:4 dp2";
+        QTest::newRow("blanks around") << "en"
+                                       << "  42 \t"
+                                       << "load 13:4 14:2 dp0";
+        QTest::newRow("no-break space groups")
+            << "en" << QStringLiteral("1\u00a0234") << "load 11:1 12:2 13:3 14:4 dp0";
+        QTest::newRow("en groups") << "en"
+                                   << "1,234,567.5"
+                                   << "load 7:1 8:2 9:3 10:4 11:5 12:6 13:7 14:5 dp1";
+        QTest::newRow("full-width")
+            << "ja" << QStringLiteral("\uff11\uff12\uff13") << "load 12:1 13:2 14:3 dp0";
+        QTest::newRow("arabic-indic")
+            << "en" << QStringLiteral("\u0663\u0662") << "load 13:3 14:2 dp0";
+        QTest::newRow("surrogate digit")
+            << "en" << QString::fromUtf16(u"1\U0001D7D9") << "load 13:1 14:1 dp0";
+        // As the locale writes it.
+        QTest::newRow("pt_BR 1.234,5") << "pt_BR"
+                                       << "1.234,5"
+                                       << "load 10:1 11:2 12:3 13:4 14:5 dp1";
+        QTest::newRow("pt_BR 12.345") << "pt_BR"
+                                      << "12.345"
+                                      << "load 10:1 11:2 12:3 13:4 14:5 dp0";
+        QTest::newRow("pt_BR 1,5") << "pt_BR"
+                                   << "1,5"
+                                   << "load 13:1 14:5 dp1";
+        QTest::newRow("de 1.234.567") << "de"
+                                      << "1.234.567"
+                                      << "load 8:1 9:2 10:3 11:4 12:5 13:6 14:7 dp0";
+        QTest::newRow("fr narrow space") << "fr" << QStringLiteral("12\u202f345,67")
+                                         << "load 8:1 9:2 10:3 11:4 12:5 13:6 14:7 dp2";
+        QTest::newRow("fr plain space") << "fr"
+                                        << "12 345"
+                                        << "load 10:1 11:2 12:3 13:4 14:5 dp0";
+        QTest::newRow("fr point is decimal") << "fr"
+                                             << "2.5"
+                                             << "load 13:2 14:5 dp1";
+        // What cannot be read names what is wrong, and loads nothing.
+        QTest::newRow("12a4") << "en"
+                              << "12a4" << bad + "not a digit a";
+        QTest::newRow("minus") << "en"
+                               << "-5" << bad + "not a digit -";
+        QTest::newRow("emoji run") << "en" << QString::fromUtf16(u"\U0001F600\U0001F600")
+                                   << bad + QString::fromUtf16(u"not a digit \U0001F600");
+        QTest::newRow("superscript two")
+            << "en" << QStringLiteral("\u00b2") << bad + "not a digit \u00b2";
+        QTest::newRow("second point") << "en"
+                                      << "1.2.3" << bad + "two points";
+        QTest::newRow("de two commas") << "de"
+                                       << "1,2,3" << bad + "two points";
+        QTest::newRow("en 1,5") << "en"
+                                << "1,5" << bad + "grouping ,";
+        QTest::newRow("pt_BR 1.5") << "pt_BR"
+                                   << "1.5" << bad + "grouping .";
+        QTest::newRow("pt_BR 1.2345") << "pt_BR"
+                                      << "1.2345" << bad + "grouping .";
+        QTest::newRow("pt_BR 1234.567") << "pt_BR"
+                                        << "1234.567" << bad + "grouping .";
+        QTest::newRow("pt_BR 12.34,5") << "pt_BR"
+                                       << "12.34,5" << bad + "grouping .";
+        QTest::newRow("pt_BR leading group") << "pt_BR"
+                                             << ".123" << bad + "grouping .";
+        QTest::newRow("pt_BR group in decimals") << "pt_BR"
+                                                 << "0,123.4" << bad + "grouping .";
+        QTest::newRow("de 1.234.56") << "de"
+                                     << "1.234.56" << bad + "grouping .";
+        QTest::newRow("inner blank") << "en"
+                                     << "12 3" << bad + "grouping  ";
     }
     void plansPreset() {
+        QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(QString, plan);
-        const auto p = entry::planPreset(tovrin::utf16View(text));
+        const auto p = entry::planPreset(tovrin::utf16View(text), signsOf(locale));
+        using Plan = entry::PresetPlan;
         QString got;
         switch (p.outcome) {
-        case entry::PresetPlan::Outcome::TooLarge:
-            got = QStringLiteral("too large");
+        case Plan::Outcome::TooLarge:
+            got = p.hasPoint ? QStringLiteral("too large, point") : QStringLiteral("too large");
             break;
-        case entry::PresetPlan::Outcome::BadInput:
-            got = QStringLiteral("bad");
+        case Plan::Outcome::BadInput: {
+            const QString culprit = QString::fromUcs4(&p.culprit, 1);
+            got = QStringLiteral("bad input ");
+            if (p.fault == Plan::Fault::NotADigit)
+                got += QStringLiteral("not a digit ") + culprit;
+            else if (p.fault == Plan::Fault::TwoPoints)
+                got += QStringLiteral("two points");
+            else if (p.fault == Plan::Fault::Grouping)
+                got += QStringLiteral("grouping ") + culprit;
             break;
-        case entry::PresetPlan::Outcome::Load:
+        }
+        case Plan::Outcome::Load:
             got = QStringLiteral("load");
             for (const auto& rd : p.digits)
                 got += QStringLiteral(" %1:%2").arg(rd.rod).arg(rd.digit);

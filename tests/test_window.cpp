@@ -215,7 +215,8 @@ private slots:
         QCOMPARE(h.window->entry().cmdPre().text(), QStringLiteral("Preset"));
         QCOMPARE(h.window->chkSound().text(), QStringLiteral("  Sound"));
         QCOMPARE(h.window->chkSound().layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(h.window->entry().txtPre().maxLength(), 16);
+        // 15 digits, a decimal sign and four group separators.
+        QCOMPARE(h.window->entry().txtPre().maxLength(), 20);
         QCOMPARE(h.window->entry().txtPre().alignment(), Qt::AlignCenter);
         QCOMPARE(h.window->markers().cmbDP().isEditable(), false);
         QVERIFY(!h.window->entry().cmdPre().isDefault());

@@ -311,5 +311,45 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>a space</source>
+        <extracomment>A message names this character: a space between digits.</extracomment>
+        <translation>un espacio</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A character quoted in a message, as the language quotes: “%1”.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>One decimal sign only</source>
+        <extracomment>Shown by the preset field, and said, when a second decimal sign is typed.</extracomment>
+        <translation>Solo un separador decimal</translation>
+    </message>
+    <message>
+        <source>Only 15 digits fit on the rods</source>
+        <extracomment>The rods are 15: a number with a decimal sign and more digits.</extracomment>
+        <translation>Solo caben 15 cifras en las varillas</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit</source>
+        <extracomment>What is wrong with a preset text: %1 a character, quoted or named.</extracomment>
+        <translation>%1 no es una cifra</translation>
+    </message>
+    <message>
+        <source>two decimal signs</source>
+        <extracomment>What is wrong with a preset text that holds two decimal signs.</extracomment>
+        <translation>dos separadores decimales</translation>
+    </message>
+    <message>
+        <source>%1 stands only between groups of three digits; the decimal sign is %2</source>
+        <extracomment>What is wrong with a preset text: %1 the group separator (quoted or &quot;a space&quot;) stands where it cannot separate groups of three digits; %2 the decimal sign of the user&apos;s language.</extracomment>
+        <translation>%1 solo separa grupos de tres cifras; el separador decimal es %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A message: %1 &quot;There is something wrong with your input&quot;, %2 what is wrong.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

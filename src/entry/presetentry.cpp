@@ -1,5 +1,6 @@
 #include "entry/presetentry.h"
 
+#include "common/announce.h"
 #include "common/colors.h"
 #include "common/facebutton.h"
 #include "common/layoutfont.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace tovrin::entry {
 
@@ -54,10 +56,31 @@ bool isKeypadDecimalKey(const QKeyEvent& event) {
            (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
 }
 
-// The decimal separator of the user's locale, when it is one character.
-char16_t localeDecimalPoint() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 ? point.at(0).unicode() : char16_t(0);
+} // namespace
+
+NumberSigns localeSigns(const QLocale& locale) {
+    const QString point = locale.decimalPoint(), group = locale.groupSeparator();
+    NumberSigns signs;
+    signs.point = point.size() == 1 ? point.at(0).unicode() : u'.';
+    signs.group = group.size() == 1 && group.at(0) != point.at(0) ? group.at(0).unicode() : 0;
+    return signs;
+}
+
+namespace {
+
+// The text of a character, as a message shows it: in quotes, or named
+// where it cannot be seen.
+QString shownChar(char32_t c) {
+    if (isBlank(c))
+        //: A message names this character: a space between digits.
+        return PresetEntry::tr("a space");
+    const QString text = QString::fromUcs4(&c, 1);
+    const QChar::Category category = QChar::category(c);
+    if (category == QChar::Other_Control || category == QChar::Other_Format ||
+        category == QChar::Other_NotAssigned || category == QChar::Other_Surrogate)
+        return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    //: A character quoted in a message, as the language quotes: “%1”.
+    return PresetEntry::tr("“%1”").arg(text);
 }
 
 } // namespace
@@ -199,7 +222,7 @@ void PresetField::mouseReleaseEvent(QMouseEvent* event) {
 PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, markers::PlaceMarkers& markers,
                          MessageBox& messages)
     : QObject(&form), form_(form), frame_(frame), markers_(markers), messages_(messages),
-      localePoint_(localeDecimalPoint()) {
+      signs_(localeSigns(QLocale())) {
     setObjectName(QStringLiteral("entry"));
     txtPre_ = new PresetField(*this, &form);
     txtPre_->setObjectName(QStringLiteral("txtPre"));
@@ -223,9 +246,16 @@ PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, markers::Place
 }
 
 int PresetEntry::txtPre_KeyPress(int code) {
-    const KeyDecision d = filterKey(code, txtPre_->text().contains(QLatin1Char('.')));
+    const KeyDecision d = filterKey(code, keptTextHasPoint(), signs_);
     act(d);
     return d.code;
+}
+
+bool PresetEntry::keptTextHasPoint() const {
+    QString kept = txtPre_->text();
+    if (txtPre_->hasSelectedText())
+        kept.remove(txtPre_->selectionStart(), txtPre_->selectedText().size());
+    return kept.contains(QChar(signs_.point));
 }
 
 void PresetEntry::act(const KeyDecision& d) {
@@ -233,15 +263,35 @@ void PresetEntry::act(const KeyDecision& d) {
         QMetaObject::invokeMethod(txtPre_, &PresetField::moveOn, Qt::QueuedConnection);
     if (d.runPreset)
         cmdPre_Click();
+    if (d.pointRefused)
+        tellPointRefused();
+}
+
+void PresetEntry::tellPointRefused() {
+    //: Shown by the preset field, and said, when a second decimal sign is typed.
+    const QString text = tr("One decimal sign only");
+    QToolTip::showText(txtPre_->mapToGlobal(
+                           txtPre_->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft()),
+                       text, txtPre_);
+    announce(*txtPre_, text);
 }
 
 QString PresetEntry::filterText(QStringView text, bool acting, bool keypadDecimalKey) {
+    // A drop inserts beside the selection; a key or an input method
+    // replaces it.
+    const bool hadPoint =
+        acting ? keptTextHasPoint() : txtPre_->text().contains(QChar(signs_.point));
     QString kept;
-    for (const QChar c : text) {
-        const bool point =
-            txtPre_->text().contains(QLatin1Char('.')) || kept.contains(QLatin1Char('.'));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const char32_t typed = typedChar(c, keypadDecimalKey, signs_);
+        const bool point = hadPoint || kept.contains(QChar(signs_.point));
         const KeyDecision d =
-            filterKey(typedCode(c.unicode(), keypadDecimalKey, localePoint_), point);
+            filterKey(typed > 0xFFFF ? 0 : static_cast<int>(typed), point, signs_);
         if (acting)
             act(d);
         // Backspace within a text is a stray control character, not a key.
@@ -265,15 +315,19 @@ void PresetEntry::txtPre_GotFocus() {
 
 void PresetEntry::cmdPre_Click() {
     const QString text = txtPre_->text();
-    const PresetPlan plan = planPreset(utf16View(text));
+    const PresetPlan plan = planPreset(utf16View(text), signs_);
     switch (plan.outcome) {
     case PresetPlan::Outcome::TooLarge:
-        messages_.exclaim(&form_, tr("Without decimal point, only 15 numbers allowed"),
-                          tr("Too Large"));
+        if (plan.hasPoint)
+            //: The rods are 15: a number with a decimal sign and more digits.
+            messages_.exclaim(&form_, tr("Only 15 digits fit on the rods"), tr("Too Large"));
+        else
+            messages_.exclaim(&form_, tr("Without decimal point, only 15 numbers allowed"),
+                              tr("Too Large"));
         txtPre_->setFocus();
         return;
     case PresetPlan::Outcome::BadInput:
-        messages_.exclaim(&form_, tr("There is something wrong with your input"), tr("Error"));
+        reportBadInput(plan);
         txtPre_->setFocus();
         return;
     case PresetPlan::Outcome::Load:
@@ -285,6 +339,34 @@ void PresetEntry::cmdPre_Click() {
     const int placesBefore = markers_.cmbDP().currentIndex();
     markers_.select(plan.decimals);
     emit loaded(markers_.cmbDP().currentIndex() != placesBefore);
+}
+
+void PresetEntry::reportBadInput(const PresetPlan& plan) {
+    QString what;
+    switch (plan.fault) {
+    case PresetPlan::Fault::NotADigit:
+        //: What is wrong with a preset text: %1 a character, quoted or named.
+        what = tr("%1 is not a digit").arg(shownChar(plan.culprit));
+        break;
+    case PresetPlan::Fault::TwoPoints:
+        //: What is wrong with a preset text that holds two decimal signs.
+        what = tr("two decimal signs");
+        break;
+    case PresetPlan::Fault::Grouping:
+        //: What is wrong with a preset text: %1 the group separator (quoted or
+        //: "a space") stands where it cannot separate groups of three digits;
+        //: %2 the decimal sign of the user's language.
+        what = tr("%1 stands only between groups of three digits; the decimal sign is %2")
+                   .arg(shownChar(plan.culprit), shownChar(signs_.point));
+        break;
+    case PresetPlan::Fault::None:
+        break;
+    }
+    QString message = tr("There is something wrong with your input");
+    if (!what.isEmpty())
+        //: A message: %1 "There is something wrong with your input", %2 what is wrong.
+        message = tr("%1: %2").arg(message, what);
+    messages_.exclaim(&form_, message, tr("Error"));
 }
 
 } // namespace tovrin::entry

@@ -2,7 +2,10 @@
 // The preset field txtPre and the Preset button cmdPre: a typed number is
 // loaded onto the rods, aligned on rod 14, and its decimal places selected.
 
+#include "entry/presetrules.h"
+
 #include <QLineEdit>
+#include <QLocale>
 #include <QObject>
 
 class QPushButton;
@@ -17,16 +20,21 @@ class PlaceMarkers;
 namespace tovrin::entry {
 
 class MessageBox;
+
+// How `locale` writes numbers: its decimal sign and its group separator,
+// each where it is one character ("." and no group separator otherwise).
+NumberSigns localeSigns(const QLocale& locale);
 class PresetEntry;
-struct KeyDecision;
 
 // txtPre: every character that would be typed into it, by a key press with
 // any modifiers, an input method's commit (dead keys, compose, on-screen
 // keyboards) or a dropped text, goes through the keystroke filter before it
-// is inserted. The keypad's decimal key types a point whatever its layout
-// prints, and the decimal separator of the user's locale ("," in de_DE)
-// types one wherever it comes from: a key, an input method or a drop.
-// Pasting stays unfiltered: the Preset command checks the text.
+// is inserted. The field writes the number as the user's locale does: the
+// keypad's decimal key types the locale's decimal sign ("," in de_DE)
+// whatever its layout prints, digits of other scripts (full-width ones from
+// an input method) go in as their digits, and the locale's group separator
+// may stand between groups of three. Pasting stays unfiltered: the Preset
+// command checks the text and names what is wrong with it.
 // The whole text is selected whenever the field gets the focus from another
 // control, by keyboard or by a click, but not when the window or a popup
 // hands back the focus the field already held.
@@ -71,9 +79,9 @@ public:
     // The keystroke filter: returns the code to insert, 0 for nothing.
     int txtPre_KeyPress(int code);
     // Runs each character of a typed text through the keystroke filter, in
-    // order, and returns the characters to insert. A point is let in once,
-    // counting the points let in before it. The locale's decimal separator
-    // is a point, and so is the text of the keypad's decimal key.
+    // order, and returns the characters to insert. A decimal sign is let in
+    // once, counting those let in before it and those of the text that stays
+    // beside the selection it replaces; a second one is refused and told.
     QString txtPre_Typed(QStringView typed, bool keypadDecimalKey = false);
     // The characters of a dropped text that typing it would insert; a drop
     // is no keystroke, so "+" and Enter in it neither move on nor preset.
@@ -87,6 +95,14 @@ signals:
 
 private:
     QString filterText(QStringView text, bool acting, bool keypadDecimalKey);
+    // Whether the field keeps a decimal sign once a typed key replaces its
+    // selection.
+    bool keptTextHasPoint() const;
+    // Says that a second decimal sign was not typed, by the field and to a
+    // screen reader.
+    void tellPointRefused();
+    // The message for a text the Preset command cannot load.
+    void reportBadInput(const PresetPlan& plan);
     // What a key does besides typing: "+" moves the focus on, Enter presets.
     void act(const KeyDecision& d);
 
@@ -96,7 +112,7 @@ private:
     MessageBox& messages_;
     PresetField* txtPre_ = nullptr;
     QPushButton* cmdPre_ = nullptr;
-    const char16_t localePoint_; // the locale's decimal separator, 0 if not one character
+    const NumberSigns signs_; // how the user's locale writes numbers
 };
 
 } // namespace tovrin::entry

@@ -47,6 +47,13 @@ QString translated(const char* text) {
 
 const QColor kListColor = layoutColor(0x00C0FFC0);
 
+// The bar drawn for a blank group separator, in the window's twips, and its
+// width in pixels.
+constexpr int kSeparatorTop = 250;
+constexpr int kBarTop = 420;
+constexpr int kBarBottom = 750;
+constexpr qreal kBarWidth = 2.0;
+
 // A marker is showing to a screen reader only where it is seen: not under
 // Label2, not beyond the window's left edge, not hidden.
 class MarkerAccessible final : public QAccessibleWidget {
@@ -111,10 +118,26 @@ MarkerLabel::MarkerLabel(const Layout& layout, QWidget* parent)
     setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
     setToolTip(translated(layout.toolTip));
     setAccessibleName(translated(layout.spokenName));
+    bar_ = layout.separator && text().trimmed().isEmpty();
     setFont(layoutFont("Times New Roman", layout.points, /*bold=*/true));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, pal.color(QPalette::ButtonText));
     setPalette(pal);
+}
+
+void MarkerLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!bar_)
+        return;
+    // From a little below the digit boxes' top to a little below their
+    // bottom, where a comma would hang, in the marker's own colour.
+    QPainter painter(this);
+    const qreal x = width() / 2.0;
+    const qreal top = (kBarTop - kSeparatorTop) / double(kTwipsPerPixel);
+    const qreal bottom = (kBarBottom - kSeparatorTop) / double(kTwipsPerPixel);
+    painter.setPen(
+        QPen(palette().color(QPalette::WindowText), kBarWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(x, top), QPointF(x, bottom));
 }
 
 void MarkerLabel::setLeft(float left) {

@@ -25,9 +25,17 @@ public:
 
     float left() const { return left_; }
     void setLeft(float left);
+    // Whether the marker draws a thin bar for a separator that the locale
+    // writes as a blank (a narrow no-break space in French): the classes of
+    // three stay visible.
+    bool drawsBar() const { return bar_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     float left_;
+    bool bar_ = false;
 };
 
 // cmbDP: a select-only drop-down list whose field and drop-down both show

@@ -1,5 +1,7 @@
-// The Preset plan of any field text: rods 0..14, digits 0..9, decimals
-// 0..15, and the plain reading of plain digit strings.
+// The Preset plan of any field text, typed or pasted, in three ways of
+// writing numbers: a number loads only as the text writes it (its digits in
+// order, as many decimals as digits after its one decimal sign, 15 digits at
+// most, ending on rod 14), and a refusal names a character of the text.
 
 #include "entry/presetrules.h"
 #include "frame/rodrules.h"
@@ -7,10 +9,11 @@
 #include "markers/placement.h"
 
 #include <cstdlib>
+#include <vector>
 
+using tovrin::entry::NumberSigns;
 using tovrin::entry::PresetPlan;
 using tovrin::frame::kRodCount;
-constexpr std::size_t kRods = kRodCount;
 using tovrin::markers::kMaxDecimalPlaces;
 
 static void check(bool ok) {
@@ -18,41 +21,50 @@ static void check(bool ok) {
         std::abort();
 }
 
+// English, German and French ways of writing a number.
+static constexpr NumberSigns kSigns[] = {{u'.', u','}, {u',', u'.'}, {u',', u'\u202f'}};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = fuzzText(data, size);
-    const PresetPlan plan = tovrin::entry::planPreset(text);
+    const NumberSigns signs = kSigns[size % 3];
+    const PresetPlan plan = tovrin::entry::planPreset(text, signs);
 
-    const std::size_t point = text.find(u'.');
-    bool onlyDigitsAndOnePoint = true;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] >= u'0' && text[i] <= u'9') && i != point)
-            onlyDigitsAndOnePoint = false;
-    const std::size_t digits = point == std::u16string::npos ? text.size() : text.size() - 1;
+    // The text's digits in order, and how many follow a decimal sign.
+    std::vector<int> digits;
+    int afterPoint = 0, points = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        const int d = tovrin::entry::decimalDigitValue(c);
+        if (d >= 0) {
+            digits.push_back(d);
+            afterPoint += points > 0;
+        } else if (c == signs.point || (c == u'.' && signs.group != u'.')) {
+            ++points;
+        }
+    }
 
     switch (plan.outcome) {
     case PresetPlan::Outcome::TooLarge:
-        check(point == std::u16string::npos && text.size() > kRods);
+        check(digits.size() > std::size_t(kRodCount));
         break;
     case PresetPlan::Outcome::BadInput:
-        check(!onlyDigitsAndOnePoint || digits > kRods);
-        check(!(point == std::u16string::npos && text.size() > kRods));
+        check(plan.fault != PresetPlan::Fault::None);
+        if (plan.fault == PresetPlan::Fault::TwoPoints)
+            check(points > 1);
+        if (plan.fault == PresetPlan::Fault::NotADigit)
+            check(plan.culprit > 0xFFFF || text.find(char16_t(plan.culprit)) != text.npos);
         break;
     case PresetPlan::Outcome::Load: {
-        check(onlyDigitsAndOnePoint && digits <= kRods);
-        check(plan.digits.size() == digits);
-        check(plan.decimals >= 0 && plan.decimals <= kMaxDecimalPlaces);
-        check(plan.decimals ==
-              (point == std::u16string::npos ? 0 : std::int16_t(text.size() - point - 1)));
-        // The number ends on rod 14, one digit a rod, left to right.
-        std::size_t k = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (i == point)
-                continue;
+        check(points <= 1 && digits.size() <= std::size_t(kRodCount));
+        check(plan.digits.size() == digits.size());
+        check(plan.decimals == afterPoint && plan.decimals <= kMaxDecimalPlaces);
+        for (std::size_t k = 0; k < digits.size(); ++k) {
             const auto& rd = plan.digits[k];
-            check(rd.rod >= 0 && rd.rod < kRodCount && rd.digit >= 0 && rd.digit <= 9);
-            check(rd.rod == std::int16_t(kRods - digits + k));
-            check(rd.digit == std::int16_t(text[i] - u'0'));
-            ++k;
+            check(rd.rod == std::int16_t(kRodCount - digits.size() + k));
+            check(rd.digit == digits[k]);
         }
         break;
     }

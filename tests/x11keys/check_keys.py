@@ -37,20 +37,22 @@ CASES = [
     ("a digit on the international layout", INTL, "5.", ["2", "1"], "5.21"),
     # The keypad's decimal key is the point whatever its layout prints; a
     # German layout prints "," (KP_Separator). The main keyboard's "," is
-    # no point where the locale writes decimals with ".".
+    # the group separator where the locale writes decimals with ".".
     ("keypad separator on a German layout", DE, "1234", ["KP_Separator", "5"], "1234.5"),
     ("keypad decimal on a German layout", DE, "1234", ["KP_Decimal", "5"], "1234.5"),
     ("keypad separator twice", DE, "1234", ["KP_Separator", "KP_Separator", "5"], "1234.5"),
-    ("comma on a German layout, C locale", DE, "1234", ["comma", "5"], "12345"),
+    ("comma on a German layout, C locale", DE, "1234", ["comma", "5"], "1234,5"),
 ]
 
-# Where the locale writes decimals with ",", the main keyboard's "," is the
-# point as well.
+# Where the locale writes decimals with ",", the field does too, and "." is
+# its group separator.
 COMMA_LOCALE_CASES = [
-    ("comma on a German layout, German locale", DE, "1234", ["comma", "5"], "1234.5"),
-    ("keypad separator, German locale", DE, "1234", ["KP_Separator", "5"], "1234.5"),
-    ("comma after a point, German locale", DE, "12.3", ["comma", "4"], "12.34"),
-    ("comma on a US layout, German locale", US, "1234", ["comma", "5"], "1234.5"),
+    ("comma on a German layout, German locale", DE, "1234", ["comma", "5"], "1234,5"),
+    ("keypad separator, German locale", DE, "1234", ["KP_Separator", "5"], "1234,5"),
+    ("keypad decimal, German locale", DE, "1234", ["KP_Decimal", "5"], "1234,5"),
+    ("second comma, German locale", DE, "12,3", ["comma", "4"], "12,34"),
+    ("comma on a US layout, German locale", US, "1234", ["comma", "5"], "1234,5"),
+    ("period groups, German locale", DE, "1", ["period", "2", "3", "4"], "1.234"),
 ]
 
 
