@@ -19,7 +19,8 @@ STEPS = [
     ("Left", rf"^dezenas 0\b[\s\S]*^primeira\b"),
     ("r", rf"^{N}7,00{P}$"),
     ("Tab", r"^Valor a registrar"),
-    ("1 2 3 4 period 5 Return", rf"^{N}1\.234,5, casas decimais: 1{P}$"),
+    # The field takes the decimal comma, as Brazilian Portuguese writes it.
+    ("1 2 3 4 comma 5 Return", rf"^{N}1\.234,5, casas decimais: 1{P}$"),
     ("shift+Tab", rf"^Soroban, marca 1\.234,5\b[\s\S]*^centenas 2\b"),
     ("shift+Tab shift+Tab shift+Tab", rf"^Limpar\b"),
     ("space", rf"^{N}Soroban zerado, marca 0,0{P}$"),
