@@ -136,27 +136,31 @@ Location at(Standing standing, int step) {
     return location;
 }
 
-bool partsMatch(int x, int a, int b) {
-    return x == a || x == b;
+// How a state stands against the states of one step, part by part (a
+// rod's five-bead, a rod's one-beads).
+struct Fit {
+    int misses = 0;    // parts outside the step's states: 0 for its before, its after, any mix
+    bool begun = true; // no part the step moves stands as before it
+};
+
+int part(int digit, bool five) {
+    return five ? fivePart(digit) : onesPart(digit);
 }
 
-// How many bead parts (a rod's five-bead, a rod's one-beads) of `state` lie
-// outside the states of `step`: 0 when the state is the step's before, its
-// after, or any mix of its moves made.
-int misfit(const Step& step, const Digits& state) {
-    int parts = 0;
+Fit fitOf(const Step& step, const Digits& state) {
+    Fit fit;
     for (int rod = 0; rod < kRods; ++rod) {
-        const int x = state[rod];
-        const int b = step.before[rod];
-        if (step.works(rod)) {
-            const int a = step.after[rod];
-            parts += !partsMatch(fivePart(x), fivePart(b), fivePart(a));
-            parts += !partsMatch(onesPart(x), onesPart(b), onesPart(a));
-        } else {
-            parts += (fivePart(x) != fivePart(b)) + (onesPart(x) != onesPart(b));
+        const std::size_t r = static_cast<std::size_t>(rod);
+        for (const bool five : {true, false}) {
+            const int x = part(state[r], five);
+            const int b = part(step.before[r], five);
+            const int a = step.works(rod) ? part(step.after[r], five) : b;
+            if (a != b && x == b)
+                fit.begun = false;
+            fit.misses += x != a && x != b;
         }
     }
-    return parts;
+    return fit;
 }
 
 // Whether the part of the rod that `move` presses stands as after the step.
@@ -223,29 +227,36 @@ std::optional<Plan> makePlan(const Digits& start, const Digits& operand, Operati
     return plan;
 }
 
-Location locate(const Plan& plan, const Digits& state) {
+Location locate(const Plan& plan, const Digits& state, int from) {
     const int count = static_cast<int>(plan.steps.size());
     if (state == plan.result)
         return at(Standing::Finished, count);
-    // A later step first: a state that ends one step is where the next begins.
-    for (int index = count - 1; index >= 0; --index)
-        if (misfit(plan.steps[static_cast<std::size_t>(index)], state) == 0)
+    // The learner's step and those after it in order, then those before it,
+    // latest first. A state that ends a step is where the next one begins.
+    from = std::clamp(from, 0, count);
+    for (int i = 0; i < count; ++i) {
+        const int index = from + i < count ? from + i : count - 1 - i;
+        if (fitOf(plan.steps[static_cast<std::size_t>(index)], state).misses == 0)
             return onStep(plan, index, state);
-    Location off = at(Standing::OffPlan, count);
-    int best = kRods * 2 + 1;
-    for (int index = 0; index < count; ++index) {
-        const int parts = misfit(plan.steps[static_cast<std::size_t>(index)], state);
-        if (parts < best) {
-            best = parts;
-            off.step = index;
-        }
     }
+    // Off the plan: the step due is that of the nearest states, the
+    // earliest of equally near ones. Nearest to a step's end is the next
+    // step's due; a state one wrong press from the result is due nothing.
+    Location off = at(Standing::OffPlan, count);
+    std::pair best(kRods * 2 + 1, count);
+    for (int index = 0; index < count; ++index) {
+        const Fit fit = fitOf(plan.steps[static_cast<std::size_t>(index)], state);
+        const std::pair here(fit.misses, fit.begun ? index + 1 : index);
+        if (here < best)
+            best = here;
+    }
+    off.step = best.second;
     return off;
 }
 
-Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move) {
-    const Location before = locate(plan, lastOnPlan);
-    const Location after = locate(plan, pressed(lastOnPlan, move));
+Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move, int from) {
+    const Location before = locate(plan, lastOnPlan, from);
+    const Location after = locate(plan, pressed(lastOnPlan, move), before.step);
     Judgement judgement;
     judgement.expected = before.step;
     if (after.standing != Standing::OffPlan) {

@@ -132,8 +132,10 @@ enum class Standing : std::uint8_t { OnPlan, Finished, OffPlan };
 struct Location {
     Standing standing = Standing::OffPlan;
     // OnPlan: the step under way, or the next to start. Finished: the
-    // number of steps. OffPlan: the step the learner was expected to be at,
-    // the one whose states lie nearest.
+    // number of steps. OffPlan: the step due by the states on the plan
+    // nearest this one (the number of steps: the nearest is the result). A
+    // state alone cannot always tell which wrong press led to it; judge()
+    // with the last state on the plan can.
     int step = 0;
     int done = 0;             // OnPlan: moves of the step already made
     std::optional<Move> next; // OnPlan: the next move in the teacher's order
@@ -141,8 +143,12 @@ struct Location {
 
 // Within a step its moves are taken in any order: the step's state before,
 // with any of its moves made, is on the plan. A state that ends a step
-// starts the next one.
-Location locate(const Plan& plan, const Digits& state);
+// starts the next one. A state can lie within two steps: 358 + 467 with
+// only the hundreds' five-bead lowered (858) is also the tens' step with
+// its carry to the hundreds made first. `from`, the step the learner was
+// last located at, settles it: that step and the later ones are tried
+// first, in order, then the earlier ones.
+Location locate(const Plan& plan, const Digits& state, int from = 0);
 
 // A move judged from the last state that was on the plan.
 enum class Verdict : std::uint8_t {
@@ -159,6 +165,7 @@ struct Judgement {
     int taken = -1;   // LaterDigitFirst: the later step whose rod was pressed
 };
 
-Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move);
+// `from` as for locate(), for the last state on the plan.
+Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move, int from = 0);
 
 } // namespace tovrin::lesson
