@@ -358,7 +358,7 @@ private slots:
                         QCOMPARE(*at.next, step.moves[first]);
                         state = pressed(state, step.moves[order[made]]);
                     }
-                    QCOMPARE(state, step.after);
+                    QCOMPARE(text(state), text(step.after));
                     const Location end = locate(plan, state, int(s));
                     if (s + 1 == plan.steps.size()) {
                         QCOMPARE(end.standing, Standing::Finished);
@@ -416,7 +416,7 @@ private slots:
             }
             QCOMPARE(locate(plan, state).standing, Standing::Finished);
             QCOMPARE(presses, moves);
-            QCOMPARE(state, plan.result);
+            QCOMPARE(text(state), text(plan.result));
         }
     }
 
