@@ -8,8 +8,10 @@
 
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 using namespace tovrin;
 using namespace tovrin::lesson;
