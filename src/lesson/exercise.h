@@ -1,0 +1,92 @@
+#pragma once
+// Exercises for the lessons: drawn for a level, or typed by the teacher on
+// one line, and placed on the rods.
+
+#include "lesson/plan.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string_view>
+
+namespace tovrin::lesson {
+
+// a + b or a - b. Both numbers count in units of their last decimal place:
+// 2.5 + 0.75 is a = 250, b = 75 with two decimals.
+struct Exercise {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    int decimals = 0;
+    Operation operation = Operation::Add;
+    friend bool operator==(const Exercise&, const Exercise&) = default;
+};
+
+// The exercise on the rods, right-aligned on rod 14: a where the learner
+// starts, b on the rods it is worked on, and the result; `decimals` is the
+// number of decimal places to show.
+struct Placement {
+    Digits start{};
+    Digits operand{};
+    Digits result{};
+    int decimals = 0;
+};
+
+// Refused (nullopt) when a number or the result does not fit the rods, or
+// the result would be negative.
+std::optional<Placement> place(const Exercise& exercise);
+std::optional<Plan> planFor(const Exercise& exercise);
+
+// The lessons, each with adding and taking away, each needing its own
+// technique and no harder one.
+enum class Level : std::uint8_t {
+    Direct = 1,     // one digit on one rod, the beads free
+    FiveComplement, // one digit, by the complement of 5
+    TenComplement,  // one digit, by the complement of 10 (a carry or borrow)
+    BothComplements,
+    Carries,  // two- and three-digit numbers, at least one carry or borrow
+    Decimals, // one or two decimal places, at least one carry or borrow
+};
+inline constexpr int kLevelCount = 6;
+
+// Draws exercises from a seeded engine: the same seed gives the same
+// exercises on every machine.
+class ExerciseGenerator {
+public:
+    explicit ExerciseGenerator(std::uint64_t seed) : engine_(seed) {}
+    Exercise next(Level level, Operation operation);
+
+private:
+    std::uint64_t below(std::uint64_t bound); // evenly in 0 .. bound - 1
+    std::uint64_t between(std::uint64_t low, std::uint64_t high) {
+        return low + below(high - low + 1);
+    }
+    Exercise draw(Level level, Operation operation);
+
+    std::mt19937_64 engine_;
+};
+
+// Why a typed exercise cannot be taken.
+enum class ParseError : std::uint8_t {
+    None,
+    Empty,
+    NoOperator,
+    TooManyOperators, // also a sign before a number: only whole numbers and decimals
+    MissingNumber,    // nothing on one side of the operator
+    NotANumber,       // a letter, a second decimal sign, a space inside a number...
+    TooManyDecimals,
+    TooLong, // a number or the result needs more than the 15 rods
+    NegativeResult,
+};
+
+struct Parsed {
+    ParseError error = ParseError::None;
+    Exercise exercise;
+};
+
+// Reads one line such as "358 + 467", "1000 - 1" or "2,5 + 0,75" (with ","
+// as `decimalSign`). Spaces around the numbers are optional; "-" and the
+// minus sign "−" both take away; full-width digits, signs and the
+// full-width decimal sign count as theirs.
+Parsed parseExercise(std::u16string_view line, char16_t decimalSign);
+
+} // namespace tovrin::lesson

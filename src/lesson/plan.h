@@ -1,0 +1,171 @@
+#pragma once
+// How a teacher adds or takes away one number on the frame, move by move,
+// and where a learner's frame stands against that plan. Free of widgets:
+// a rod is its digit, a move is one press of one bead, with the effect
+// frame::pressedDigit gives it.
+
+#include "frame/rodrules.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tovrin::lesson {
+
+inline constexpr int kRods = frame::kRodCount;
+
+// The digits of the 15 rods, rod 0 the leftmost, as the frame keeps them.
+using Digits = std::array<std::uint8_t, kRods>;
+
+// A list of at most N kept in place: a plan is made for every exercise
+// drawn, and its steps come without a heap allocation each.
+template <class T, std::size_t N> class Few {
+public:
+    void push_back(const T& item) {
+        assert(size_ < N);
+        items_[size_++] = item;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const T& operator[](std::size_t i) const { return items_[i]; }
+    const T* begin() const { return items_.data(); }
+    const T* end() const { return items_.data() + size_; }
+    friend bool operator==(const Few& a, const Few& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    std::array<T, N> items_{};
+    std::size_t size_ = 0;
+};
+
+enum class Operation : std::uint8_t { Add, Subtract };
+
+// The ways to work one digit on a rod, easiest first; a teacher uses the
+// first that fits. BothComplements is the complement of 10 with part of
+// its work done by the complement of 5.
+enum class Technique : std::uint8_t { Direct, FiveComplement, TenComplement, BothComplements };
+
+// One press of one bead. Beads that travel together (a one-bead pushed
+// with those between it and where it goes) are one move.
+struct Move {
+    int rod = 0;
+    frame::Row row = frame::Row::img1;
+    friend bool operator==(const Move&, const Move&) = default;
+};
+
+// The frame after a press, as a click leaves it.
+Digits pressed(Digits digits, Move move);
+
+// What a move does, in a teacher's words: one-beads raised to the beam or
+// taken away from it, the five-bead lowered to the beam or raised from it.
+enum class ActionKind : std::uint8_t { RaiseOnes, TakeOnes, LowerFive, RaiseFive };
+
+struct Action {
+    ActionKind kind = ActionKind::RaiseOnes;
+    int count = 0; // beads that travel: 1 for the five-bead, 1 to 4 one-beads
+    Move move;
+};
+
+// Why a rod is worked within a step: it holds the digit's place, or it
+// takes the 1 carried to it or borrowed from it by the rod on its right.
+enum class Role : std::uint8_t { Digit, Carry, Borrow };
+
+// One rod's part of a step.
+struct RodWork {
+    int rod = 0;
+    Role role = Role::Digit;
+    // What this rod is asked to add or take away: the digit, or the 1 of a
+    // carry or borrow.
+    int amount = 0;
+    // The rule for `amount` on this rod: Direct, FiveComplement, or
+    // TenComplement when this rod passes a carry or borrow on to its left.
+    Technique technique = Technique::Direct;
+    // The change this rod's digit takes: +amount or -amount, or under the
+    // complement of 10 the 10 - amount taken away (adding) or added
+    // (taking away).
+    int change = 0;
+    // How `change` is done on this rod's beads: Direct or FiveComplement.
+    Technique changeBy = Technique::Direct;
+    std::uint8_t before = 0;
+    std::uint8_t after = 0;
+    Few<Action, 2> actions; // the five-bead first
+};
+
+// One digit of the operand worked on its rod.
+struct Step {
+    int rod = 0;   // the digit's rod
+    int digit = 0; // 1 to 9
+    Technique technique = Technique::Direct;
+    // In the teacher's order. Adding: the digit's rod, then each rod that a
+    // carry reaches, leftwards. Taking away: the rod where a borrow stops,
+    // then each rod back to the right, the digit's rod last.
+    Few<RodWork, kRods> work;
+    Few<Move, 2 * kRods> moves; // every action's move, in the same order
+    Digits before{};
+    Digits after{};
+    std::uint16_t rods = 0; // bit r set when the step works rod r
+
+    bool works(int rod) const { return (rods >> rod & 1u) != 0; }
+    const RodWork& digitWork() const;
+};
+
+struct Plan {
+    Operation operation = Operation::Add;
+    Digits start{};
+    Digits result{};
+    std::vector<Step> steps; // the operand's highest place first
+};
+
+// The plan for adding `operand` to, or taking it from, the number that
+// `start` shows, both on the same rods. Refused (nullopt) when the result
+// does not fit: a carry out of rod 0, or a number taken from a smaller one.
+std::optional<Plan> makePlan(const Digits& start, const Digits& operand, Operation operation);
+
+// Where a frame state stands against a plan.
+enum class Standing : std::uint8_t { OnPlan, Finished, OffPlan };
+
+struct Location {
+    Standing standing = Standing::OffPlan;
+    // OnPlan: the step under way, or the next to start. Finished: the
+    // number of steps. OffPlan: the step due by the states on the plan
+    // nearest this one (the number of steps: the nearest is the result). A
+    // state alone cannot always tell which wrong press led to it; judge()
+    // with the last state on the plan can.
+    int step = 0;
+    int done = 0;             // OnPlan: moves of the step already made
+    std::optional<Move> next; // OnPlan: the next move in the teacher's order
+};
+
+// Within a step its moves are taken in any order: the step's state before,
+// with any of its moves made, is on the plan. A state that ends a step
+// starts the next one. A state can lie within two steps: 358 + 467 with
+// only the hundreds' five-bead lowered (858) is also the tens' step with
+// its carry to the hundreds made first. `from`, the step the learner was
+// last located at, settles it: that step and the later ones are tried
+// first, in order, then the earlier ones.
+Location locate(const Plan& plan, const Digits& state, int from = 0);
+
+// A move judged from the last state that was on the plan.
+enum class Verdict : std::uint8_t {
+    Right,           // one of the current step's moves
+    TakenBack,       // undoes one of the current step's moves: still on the plan
+    WrongBead,       // the current step's rod, but no move of the step
+    LaterDigitFirst, // a rod of a later step, before the current one is done
+    WrongRod,        // a rod no step left works
+};
+
+struct Judgement {
+    Verdict verdict = Verdict::WrongRod;
+    int expected = 0; // the step the learner is at (its rod and digit tell what was due)
+    int taken = -1;   // LaterDigitFirst: the later step whose rod was pressed
+};
+
+// `from` as for locate(), for the last state on the plan.
+Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move, int from = 0);
+
+} // namespace tovrin::lesson

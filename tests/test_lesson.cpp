@@ -1,0 +1,741 @@
+// The lesson engine, which needs no window: a teacher's plan for a + b and
+// a - b, where a frame state stands against it, the exercises of each level
+// and the line a teacher types.
+
+#include "common/text.h"
+#include "lesson/exercise.h"
+#include "support/fakes.h"
+
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <set>
+#include <tuple>
+
+using namespace tovrin;
+using namespace tovrin::lesson;
+using frame::Row;
+
+Q_DECLARE_METATYPE(tovrin::lesson::Verdict)
+Q_DECLARE_METATYPE(tovrin::lesson::ParseError)
+
+namespace {
+
+// The rods for a number written right-aligned on rod 14: "358" puts 3, 5
+// and 8 on rods 12, 13 and 14.
+Digits rods(QStringView number) {
+    Digits digits{};
+    const int from = kRods - static_cast<int>(number.size());
+    for (int i = 0; i < number.size(); ++i)
+        digits[static_cast<std::size_t>(from + i)] =
+            static_cast<std::uint8_t>(number[i].digitValue());
+    return digits;
+}
+
+Digits rods(std::uint64_t value) {
+    Digits digits{};
+    for (int rod = kRods - 1; rod >= 0; --rod, value /= 10)
+        digits[static_cast<std::size_t>(rod)] = static_cast<std::uint8_t>(value % 10);
+    return digits;
+}
+
+QString text(const Digits& digits) {
+    QString s;
+    for (const std::uint8_t d : digits)
+        s += QChar(u'0' + d);
+    return s;
+}
+
+// What a press does to its rod's digit, as its action says.
+int actionChange(const Action& action) {
+    switch (action.kind) {
+    case ActionKind::RaiseOnes:
+        return action.count;
+    case ActionKind::TakeOnes:
+        return -action.count;
+    case ActionKind::LowerFive:
+        return 5;
+    case ActionKind::RaiseFive:
+        return -5;
+    }
+    return 0;
+}
+
+// Whether every bead a rod's actions move goes the operation's way: toward
+// the beam when adding, away from it when taking away.
+bool oneWay(const RodWork& work) {
+    const auto up = [](const Action& a) { return actionChange(a) > 0; };
+    return std::all_of(work.actions.begin(), work.actions.end(), up) ||
+           std::none_of(work.actions.begin(), work.actions.end(), up);
+}
+
+// A step in short: its technique, then each rod's actions, "+5" lowering
+// the five-bead, "-5" raising it, "+n" and "-n" one-beads.
+QString describe(const Step& step) {
+    static const char* const names[] = {"direct", "five", "ten", "both"};
+    QString s = QString::fromLatin1(names[static_cast<int>(step.technique)]);
+    for (const RodWork& work : step.work) {
+        s += QStringLiteral(" %1:").arg(work.rod);
+        for (const Action& action : work.actions)
+            s += QStringLiteral("%1%2")
+                     .arg(actionChange(action) > 0 ? "+" : "-")
+                     .arg(std::abs(actionChange(action)));
+    }
+    return s;
+}
+
+QString describe(const Plan& plan) {
+    QStringList steps;
+    for (const Step& step : plan.steps)
+        steps << describe(step);
+    return steps.join(QStringLiteral(" ; "));
+}
+
+Plan planOf(const Exercise& exercise) {
+    const std::optional<Plan> plan = planFor(exercise);
+    if (!plan)
+        qFatal("no plan for an exercise that fits");
+    return *plan;
+}
+
+// Every state within step `step` of a plan: its before with any of its
+// moves made, found by pressing the beads.
+void statesOfStep(const Step& step, std::set<Digits>& states) {
+    const std::size_t count = step.moves.size();
+    for (std::uint32_t made = 0; made < (1u << count); ++made) {
+        Digits state = step.before;
+        for (std::size_t m = 0; m < count; ++m)
+            if (made >> m & 1u)
+                state = pressed(state, step.moves[m]);
+        states.insert(state);
+    }
+}
+
+const std::array<Row, frame::kRowCount> kRows = {Row::img1, Row::img2, Row::img3, Row::img4,
+                                                 Row::img5};
+
+// Exercises whose steps hold few enough moves to try every order and every
+// state: chained carries and borrows, both complements, decimals.
+const std::array<Exercise, 9> kWalked = {{
+    {358, 467, 0, Operation::Add},
+    {1000, 1, 0, Operation::Subtract},
+    {5, 7, 0, Operation::Add},
+    {12, 7, 0, Operation::Subtract},
+    {46, 5, 0, Operation::Add},
+    {907, 98, 0, Operation::Subtract},
+    {250, 75, 2, Operation::Add},
+    {4999, 4501, 0, Operation::Add},
+    {10500, 9876, 0, Operation::Subtract},
+}};
+
+} // namespace
+
+class LessonTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Every a + b and a - b (a >= b) for a and b up to 999: the moves,
+    // pressed one by one as a click presses them, end at the result; each
+    // action says what its press does, on its own rod; the steps follow b's
+    // digits from the highest place; the technique named is the one the
+    // moves show, a complement only where the beads are not free.
+    void everySumAndDifferenceUpTo999() {
+        for (const Operation op : {Operation::Add, Operation::Subtract})
+            for (std::uint64_t a = 0; a < 1000; ++a)
+                for (std::uint64_t b = 0; b <= (op == Operation::Add ? 999 : a); ++b)
+                    if (!checkPlan(a, b, op))
+                        QFAIL(qPrintable(QStringLiteral("%1 %2 %3")
+                                             .arg(a)
+                                             .arg(op == Operation::Add ? '+' : '-')
+                                             .arg(b)));
+    }
+
+    // The examples a teacher gives, each with its technique and moves, rods
+    // 12, 13 and 14 the hundreds, tens and ones.
+    void followsTheTeachersExamples_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("2 + 2") << "2" << true << "2"
+                               << "direct 14:+2";
+        QTest::newRow("3 + 4") << "3" << true << "4"
+                               << "five 14:+5-1";
+        QTest::newRow("7 + 8") << "7" << true << "8"
+                               << "ten 14:-2 13:+1";
+        QTest::newRow("5 + 7") << "5" << true << "7"
+                               << "both 14:-5+2 13:+1";
+        QTest::newRow("13 - 9") << "13" << false << "9"
+                                << "ten 13:-1 14:+1";
+        QTest::newRow("12 - 7") << "12" << false << "7"
+                                << "both 13:-1 14:+5-2";
+        QTest::newRow("358 + 467") << "358" << true << "467"
+                                   << "five 12:+5-1 ; both 13:-5+1 12:+1 ; ten 14:-3 13:+1";
+        QTest::newRow("1000 - 1") << "1000" << false << "1"
+                                  << "ten 11:-1 12:+5+4 13:+5+4 14:+5+4";
+        // A carry taken by the complement of 5 on the rod to the left.
+        QTest::newRow("46 + 5") << "46" << true << "5"
+                                << "both 14:-5 13:+5-4";
+        QTest::newRow("9 - 3") << "9" << false << "3"
+                               << "direct 14:-3";
+        QTest::newRow("6 - 4") << "6" << false << "4"
+                               << "five 14:-5+1";
+        QTest::newRow("zeros skipped") << "0" << true << "503"
+                                       << "direct 12:+5 ; direct 14:+3";
+    }
+    void followsTheTeachersExamples() {
+        QFETCH(QString, a);
+        QFETCH(bool, add);
+        QFETCH(QString, b);
+        QFETCH(QString, steps);
+        const std::optional<Plan> plan =
+            makePlan(rods(a), rods(b), add ? Operation::Add : Operation::Subtract);
+        QVERIFY(plan);
+        QCOMPARE(describe(*plan), steps);
+    }
+
+    // What each rod of a "both complements" step is asked and how it does
+    // it, as the words for the learner will say it.
+    void explainsBothComplements() {
+        const Plan plan = planOf({358, 467, 0, Operation::Add});
+        const Step& tens = plan.steps[1];
+        QCOMPARE(tens.rod, 13);
+        QCOMPARE(tens.digit, 6);
+        QCOMPARE(tens.work.size(), std::size_t(2));
+        const RodWork& own = tens.digitWork();
+        QCOMPARE(own.role, Role::Digit);
+        QCOMPARE(own.technique, Technique::TenComplement);
+        QCOMPARE(own.change, -4);
+        QCOMPARE(own.changeBy, Technique::FiveComplement);
+        const RodWork& carry = tens.work[1];
+        QCOMPARE(carry.rod, 12);
+        QCOMPARE(carry.role, Role::Carry);
+        QCOMPARE(carry.amount, 1);
+        QCOMPARE(carry.technique, Technique::Direct);
+
+        const Plan borrow = planOf({1000, 1, 0, Operation::Subtract});
+        const Step& ones = borrow.steps[0];
+        QCOMPARE(ones.digitWork().rod, 14);
+        QCOMPARE(ones.digitWork().change, 9);
+        for (std::size_t i = 0; i + 1 < ones.work.size(); ++i) {
+            QCOMPARE(ones.work[i].role, Role::Borrow);
+            // Rods 12 and 13 show 0 and pass the borrow on.
+            QCOMPARE(ones.work[i].technique, i == 0 ? Technique::Direct : Technique::TenComplement);
+        }
+    }
+
+    // Carries and borrows that run across all 15 rods, and results that do
+    // not fit: a carry out of rod 0, more taken than there is.
+    void carriesAcrossAllRods_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("result"); // empty: refused
+        QTest::addColumn<int>("lastStepRods");
+        QTest::addColumn<int>("lastTechnique");
+        const int ten = int(Technique::TenComplement), both = int(Technique::BothComplements);
+        QTest::newRow("chained carry to rod 0") << "99999999999999" << true << "1"
+                                                << "100000000000000" << 15 << ten;
+        QTest::newRow("chained carry ending by the complement of 5")
+            << "499999999999999" << true << "1"
+            << "500000000000000" << 15 << both;
+        QTest::newRow("chained borrow from rod 0") << "100000000000000" << false << "1"
+                                                   << "099999999999999" << 15 << ten;
+        QTest::newRow("chained borrow by the complement of 5") << "500000000000000" << false << "1"
+                                                               << "499999999999999" << 15 << both;
+        QTest::newRow("fifteen fives") << "444444444444444" << true << "111111111111111"
+                                       << "555555555555555" << 1 << int(Technique::FiveComplement);
+        QTest::newRow("fifteen rods taken") << "999999999999999" << false << "123456789012345"
+                                            << "876543210987654" << 1 << int(Technique::Direct);
+        QTest::newRow("every rod carries") << "099999999999999" << true << "011111111111111"
+                                           << "111111111111110" << 2 << ten;
+        QTest::newRow("carry out of rod 0") << "999999999999999" << true << "1"
+                                            << "" << 0 << 0;
+        QTest::newRow("carry out of rod 0, from rod 0")
+            << "500000000000000" << true << "500000000000000"
+            << "" << 0 << 0;
+        QTest::newRow("negative") << "0" << false << "1"
+                                  << "" << 0 << 0;
+        QTest::newRow("negative by one") << "099999999999999" << false << "100000000000000"
+                                         << "" << 0 << 0;
+    }
+    void carriesAcrossAllRods() {
+        QFETCH(QString, a);
+        QFETCH(bool, add);
+        QFETCH(QString, b);
+        QFETCH(QString, result);
+        QFETCH(int, lastStepRods);
+        QFETCH(int, lastTechnique);
+        const std::optional<Plan> plan =
+            makePlan(rods(a), rods(b), add ? Operation::Add : Operation::Subtract);
+        QCOMPARE(plan.has_value(), !result.isEmpty());
+        if (!plan)
+            return;
+        Digits state = plan->start;
+        for (const Step& step : plan->steps)
+            for (const Move& move : step.moves)
+                state = pressed(state, move);
+        QCOMPARE(text(state), text(rods(result)));
+        QCOMPARE(text(plan->result), text(rods(result)));
+        QCOMPARE(int(plan->steps.back().work.size()), lastStepRods);
+        QCOMPARE(int(plan->steps.back().technique), lastTechnique);
+    }
+
+    // An exercise on the rods: right-aligned on rod 14, decimals by the
+    // longer of the two numbers, carries across the decimal point.
+    void placesExercises_data() {
+        QTest::addColumn<qulonglong>("a");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<qulonglong>("b");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("operand");
+        QTest::addColumn<QString>("result"); // empty: refused
+        QTest::newRow("2.5 + 0.75") << 250ull << true << 75ull << 2 << "250"
+                                    << "75"
+                                    << "325";
+        QTest::newRow("0.5 + 0.5") << 5ull << true << 5ull << 1 << "5"
+                                   << "5"
+                                   << "10";
+        QTest::newRow("1.00 - 0.01") << 100ull << false << 1ull << 2 << "100"
+                                     << "1"
+                                     << "99";
+        QTest::newRow("fifteen places") << 1ull << true << 999999999999998ull << 15 << "1"
+                                        << "999999999999998"
+                                        << "999999999999999";
+        QTest::newRow("sum beyond the rods") << 999999999999999ull << true << 1ull << 0 << ""
+                                             << ""
+                                             << "";
+        QTest::newRow("a beyond the rods") << 1000000000000000ull << false << 1ull << 0 << ""
+                                           << ""
+                                           << "";
+        QTest::newRow("negative") << 3ull << false << 5ull << 0 << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("sixteen places") << 1ull << true << 1ull << 16 << ""
+                                        << ""
+                                        << "";
+    }
+    void placesExercises() {
+        QFETCH(qulonglong, a);
+        QFETCH(bool, add);
+        QFETCH(qulonglong, b);
+        QFETCH(int, decimals);
+        QFETCH(QString, start);
+        QFETCH(QString, operand);
+        QFETCH(QString, result);
+        const Exercise exercise{a, b, decimals, add ? Operation::Add : Operation::Subtract};
+        const std::optional<Placement> placement = place(exercise);
+        QCOMPARE(placement.has_value(), !result.isEmpty());
+        QCOMPARE(planFor(exercise).has_value(), !result.isEmpty());
+        if (!placement)
+            return;
+        QCOMPARE(text(placement->start), text(rods(start)));
+        QCOMPARE(text(placement->operand), text(rods(operand)));
+        QCOMPARE(text(placement->result), text(rods(result)));
+        QCOMPARE(placement->decimals, decimals);
+    }
+
+    // Along the plan, in the teacher's order and in others a teacher takes
+    // (the moves of one step in any order), every state is on the plan at
+    // its step, with the moves made counted and the next one still to make.
+    void locatesStatesAlongThePlan() {
+        for (const Exercise& exercise : kWalked) {
+            const Plan plan = planOf(exercise);
+            for (std::size_t s = 0; s < plan.steps.size(); ++s) {
+                const Step& step = plan.steps[s];
+                std::vector<std::size_t> order(step.moves.size());
+                std::iota(order.begin(), order.end(), 0);
+                do {
+                    Digits state = step.before;
+                    for (std::size_t made = 0; made < order.size(); ++made) {
+                        const Location at = locate(plan, state, int(s));
+                        QCOMPARE(at.standing, Standing::OnPlan);
+                        QCOMPARE(at.step, int(s));
+                        QCOMPARE(at.done, int(made));
+                        // The next move: the first not made, in the teacher's order.
+                        const std::size_t first = *std::min_element(
+                            order.begin() + static_cast<std::ptrdiff_t>(made), order.end());
+                        QVERIFY(at.next);
+                        QCOMPARE(*at.next, step.moves[first]);
+                        state = pressed(state, step.moves[order[made]]);
+                    }
+                    QCOMPARE(text(state), text(step.after));
+                    const Location end = locate(plan, state, int(s));
+                    if (s + 1 == plan.steps.size()) {
+                        QCOMPARE(end.standing, Standing::Finished);
+                    } else {
+                        QCOMPARE(end.standing, Standing::OnPlan);
+                        QCOMPARE(end.step, int(s) + 1);
+                        QCOMPARE(end.done, 0);
+                    }
+                } while (std::next_permutation(order.begin(), order.end()));
+            }
+        }
+    }
+
+    // 858 on the way through 358 + 467 is the hundreds with only the
+    // five-bead lowered, and also the tens' step with the carry to the
+    // hundreds made first: the step the learner was at tells which, and
+    // so which move comes next.
+    void settlesAStateWithinTwoSteps() {
+        const Plan plan = planOf({358, 467, 0, Operation::Add});
+        const Digits state = rods(u"858");
+        const Location hundreds = locate(plan, state, 0);
+        QCOMPARE(hundreds.standing, Standing::OnPlan);
+        QCOMPARE(hundreds.step, 0);
+        QCOMPARE(hundreds.done, 1);
+        QCOMPARE(*hundreds.next, (Move{12, Row::img3}));
+        const Location tens = locate(plan, state, 1);
+        QCOMPARE(tens.step, 1);
+        QCOMPARE(tens.done, 1);
+        QCOMPARE(*tens.next, (Move{13, Row::img5}));
+        // Taking the carry back is, from the tens, a step back.
+        QCOMPARE(judge(plan, state, {12, Row::img3}, 1).verdict, Verdict::TakenBack);
+        QCOMPARE(judge(plan, state, {12, Row::img3}, 0).verdict, Verdict::Right);
+    }
+
+    // Following only the next move from the start reaches the result in as
+    // many presses as the plan has moves, on plans of every size.
+    void nextMovesLeadToTheResult() {
+        std::vector<Exercise> exercises(kWalked.begin(), kWalked.end());
+        exercises.push_back({99999999999999, 1, 0, Operation::Add});
+        exercises.push_back({100000000000000, 1, 0, Operation::Subtract});
+        exercises.push_back({123456789012345, 987654321, 3, Operation::Add});
+        for (const Exercise& exercise : exercises) {
+            const Plan plan = planOf(exercise);
+            std::size_t moves = 0;
+            for (const Step& step : plan.steps)
+                moves += step.moves.size();
+            Digits state = plan.start;
+            std::size_t presses = 0;
+            for (Location at = locate(plan, state); at.standing == Standing::OnPlan;
+                 at = locate(plan, state, at.step)) {
+                QVERIFY(at.next);
+                QVERIFY(presses < moves);
+                state = pressed(state, *at.next);
+                ++presses;
+            }
+            QCOMPARE(locate(plan, state).standing, Standing::Finished);
+            QCOMPARE(presses, moves);
+            QCOMPARE(text(state), text(plan.result));
+        }
+    }
+
+    // From every state on the plan, every press of every bead: the state
+    // it leaves is on the plan exactly when it is one a step's moves reach,
+    // and a state off the plan never offers a next move.
+    void tellsOffPlanStatesApart() {
+        for (const Exercise& exercise : kWalked) {
+            const Plan plan = planOf(exercise);
+            std::set<Digits> onPlan;
+            for (const Step& step : plan.steps)
+                statesOfStep(step, onPlan);
+            for (const Digits& state : onPlan) {
+                QVERIFY(locate(plan, state).standing != Standing::OffPlan);
+                for (int rod = 0; rod < kRods; ++rod)
+                    for (const Row row : kRows) {
+                        const Digits after = pressed(state, {rod, row});
+                        const Location at = locate(plan, after);
+                        QVERIFY2((at.standing != Standing::OffPlan) == (onPlan.count(after) > 0),
+                                 qPrintable(text(state) + QStringLiteral(" -> ") + text(after)));
+                        if (at.standing == Standing::OffPlan)
+                            QVERIFY(!at.next);
+                    }
+            }
+        }
+    }
+
+    // A move judged from the last state on the plan, after the first `made`
+    // moves in the teacher's order: right in either order within a step,
+    // taken back, or off the plan as wrong bead, wrong rod, later digit.
+    void judgesAMove_data() {
+        QTest::addColumn<qulonglong>("a");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<qulonglong>("b");
+        QTest::addColumn<int>("made");
+        QTest::addColumn<int>("rod");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("taken");
+        const int five = int(Row::img5);
+        // 358 + 467: hundreds 12: five, ones 3 -> 2; tens 13: five, ones
+        // 0 -> 1, hundreds ones 2 -> 3; ones 14: ones 3 -> 0, tens ones 1 -> 2.
+        QTest::newRow("first move")
+            << 358ull << true << 467ull << 0 << 12 << five << Verdict::Right << 0 << -1;
+        QTest::newRow("other order in the step")
+            << 358ull << true << 467ull << 0 << 12 << int(Row::img3) << Verdict::Right << 0 << -1;
+        QTest::newRow("wrong bead") << 358ull << true << 467ull << 0 << 12 << int(Row::img1)
+                                    << Verdict::WrongBead << 0 << -1;
+        QTest::newRow("tens first")
+            << 358ull << true << 467ull << 0 << 13 << five << Verdict::LaterDigitFirst << 0 << 1;
+        QTest::newRow("ones first") << 358ull << true << 467ull << 0 << 14 << int(Row::img1)
+                                    << Verdict::LaterDigitFirst << 0 << 2;
+        QTest::newRow("wrong rod")
+            << 358ull << true << 467ull << 0 << 5 << int(Row::img1) << Verdict::WrongRod << 0 << -1;
+        QTest::newRow("taken back")
+            << 358ull << true << 467ull << 1 << 12 << five << Verdict::TakenBack << 0 << -1;
+        QTest::newRow("next step")
+            << 358ull << true << 467ull << 2 << 13 << five << Verdict::Right << 1 << -1;
+        QTest::newRow("carry before the rod's own work")
+            << 358ull << true << 467ull << 2 << 12 << int(Row::img3) << Verdict::Right << 1 << -1;
+        QTest::newRow("carry rod, wrong bead") << 358ull << true << 467ull << 2 << 12
+                                               << int(Row::img1) << Verdict::WrongBead << 1 << -1;
+        QTest::newRow("last step")
+            << 358ull << true << 467ull << 5 << 13 << int(Row::img2) << Verdict::Right << 2 << -1;
+        QTest::newRow("after the end") << 358ull << true << 467ull << 7 << 14 << int(Row::img1)
+                                       << Verdict::WrongRod << 3 << -1;
+        // 1000 - 1 is one step: the ones may come before the borrow.
+        QTest::newRow("ones before the borrow")
+            << 1000ull << false << 1ull << 0 << 14 << five << Verdict::Right << 0 << -1;
+        QTest::newRow("borrow from the wrong rod")
+            << 1000ull << false << 1ull << 0 << 10 << int(Row::img1) << Verdict::WrongRod << 0
+            << -1;
+        // 110 - 11: the tens step first; the ones step borrows from the
+        // hundreds, which is a later step's rod.
+        QTest::newRow("later step's borrow first")
+            << 110ull << false << 11ull << 0 << 12 << int(Row::img1) << Verdict::LaterDigitFirst
+            << 0 << 1;
+    }
+    void judgesAMove() {
+        QFETCH(qulonglong, a);
+        QFETCH(bool, add);
+        QFETCH(qulonglong, b);
+        QFETCH(int, made);
+        QFETCH(int, rod);
+        QFETCH(int, row);
+        QFETCH(Verdict, verdict);
+        QFETCH(int, expected);
+        QFETCH(int, taken);
+        const Plan plan = planOf({a, b, 0, add ? Operation::Add : Operation::Subtract});
+        Digits state = plan.start;
+        int left = made;
+        for (const Step& step : plan.steps)
+            for (const Move& move : step.moves)
+                if (left-- > 0)
+                    state = pressed(state, move);
+        QVERIFY(left <= 0); // the table makes no more moves than the plan has
+        const Move move{rod, static_cast<Row>(row)};
+        const Judgement judgement = judge(plan, state, move);
+        QCOMPARE(judgement.verdict, verdict);
+        QCOMPARE(judgement.expected, expected);
+        QCOMPARE(judgement.taken, taken);
+        // Off the plan, the state alone tells the same step due.
+        const Location at = locate(plan, pressed(state, move));
+        const bool off = verdict != Verdict::Right && verdict != Verdict::TakenBack;
+        QCOMPARE(at.standing == Standing::OffPlan, off);
+        if (off)
+            QCOMPARE(at.step, expected);
+    }
+
+    // Many draws of each level and operation: each fits, takes a number no
+    // larger than the one it is taken from, needs its level's technique and
+    // no harder one, has its level's size; the draws vary, and a seed
+    // gives the same ones again.
+    void drawsExercisesForEachLevel() {
+        for (int l = 1; l <= kLevelCount; ++l)
+            for (const Operation op : {Operation::Add, Operation::Subtract}) {
+                const Level level = static_cast<Level>(l);
+                std::set<std::tuple<std::uint64_t, std::uint64_t, int>> seen;
+                for (std::uint64_t seed = 0; seed < 100; ++seed) {
+                    ExerciseGenerator generator(seed);
+                    ExerciseGenerator again(seed);
+                    for (int draw = 0; draw < 4; ++draw) {
+                        const Exercise e = generator.next(level, op);
+                        QCOMPARE(again.next(level, op), e);
+                        const QString what = QStringLiteral("level %1: %2 %3 %4 /%5")
+                                                 .arg(l)
+                                                 .arg(e.a)
+                                                 .arg(op == Operation::Add ? '+' : '-')
+                                                 .arg(e.b)
+                                                 .arg(e.decimals);
+                        QVERIFY2(checkLevel(e, level, op), qPrintable(what));
+                        seen.insert({e.a, e.b, e.decimals});
+                    }
+                }
+                // The fewest a level has: three one-digit additions by the
+                // complement of 5 for each first digit from 1 to 4.
+                QVERIFY2(seen.size() >= 8, qPrintable(QStringLiteral("level %1").arg(l)));
+            }
+    }
+
+    void parsesATypedExercise_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<ParseError>("error");
+        QTest::addColumn<QString>("exercise"); // a op b /decimals, as units of the last place
+        const QString dot = QStringLiteral("."), comma = QStringLiteral(",");
+        const auto ok = ParseError::None;
+        QTest::newRow("358 + 467") << "358 + 467" << dot << ok << "358+467/0";
+        QTest::newRow("1000 - 1") << "1000 - 1" << dot << ok << "1000-1/0";
+        QTest::newRow("no spaces") << "7+8" << dot << ok << "7+8/0";
+        QTest::newRow("spaces around") << "\t 13 -9  " << dot << ok << "13-9/0";
+        QTest::newRow("minus sign") << QStringLiteral("13 \u2212 9") << dot << ok << "13-9/0";
+        QTest::newRow("decimals") << "2.5 + 0.75" << dot << ok << "250+75/2";
+        QTest::newRow("decimal comma") << "2,5 + 0,75" << comma << ok << "250+75/2";
+        QTest::newRow("point first") << ".5 + 1" << dot << ok << "5+10/1";
+        QTest::newRow("leading zeros") << "007 + 0.10" << dot << ok << "700+10/2";
+        QTest::newRow("full-width") << QStringLiteral("\uFF12\uFF0E\uFF15\u3000\uFF0B\u3000\uFF11")
+                                    << dot << ok << "25+10/1";
+        QTest::newRow("full-width minus") << QStringLiteral("9\uFF0D3") << dot << ok << "9-3/0";
+        QTest::newRow("zero") << "0 + 0" << dot << ok << "0+0/0";
+        QTest::newRow("to the last rod")
+            << "99999999999999 + 1" << dot << ok << "99999999999999+1/0";
+        QTest::newRow("fifteen places") << "0.000000000000001 + 0" << dot << ok << "1+0/15";
+        QTest::newRow("empty") << "" << dot << ParseError::Empty << "";
+        QTest::newRow("blank") << QStringLiteral(" \u00A0 ") << dot << ParseError::Empty << "";
+        QTest::newRow("one number") << "358" << dot << ParseError::NoOperator << "";
+        QTest::newRow("three numbers") << "3 + 4 + 5" << dot << ParseError::TooManyOperators << "";
+        QTest::newRow("negative number") << "-3 + 4" << dot << ParseError::TooManyOperators << "";
+        QTest::newRow("nothing after") << "3 +" << dot << ParseError::MissingNumber << "";
+        QTest::newRow("nothing before") << " - 4" << dot << ParseError::MissingNumber << "";
+        QTest::newRow("letter") << "3a + 4" << dot << ParseError::NotANumber << "";
+        QTest::newRow("letters only") << "abc" << dot << ParseError::NotANumber << "";
+        QTest::newRow("times") << QStringLiteral("3 \u00D7 4") << dot << ParseError::NotANumber
+                               << "";
+        QTest::newRow("space inside") << "3 5 + 1" << dot << ParseError::NotANumber << "";
+        QTest::newRow("two points") << "1.2.3 + 1" << dot << ParseError::NotANumber << "";
+        QTest::newRow("point where comma") << "2.5 + 1" << comma << ParseError::NotANumber << "";
+        QTest::newRow("point last") << "5. + 1" << dot << ParseError::NotANumber << "";
+        QTest::newRow("point alone") << ". + 1" << dot << ParseError::NotANumber << "";
+        QTest::newRow("negative result")
+            << QStringLiteral("3 \u2212 5") << dot << ParseError::NegativeResult << "";
+        QTest::newRow("negative by a decimal")
+            << "1 - 1.01" << dot << ParseError::NegativeResult << "";
+        QTest::newRow("sum too long") << "999999999999999 + 1" << dot << ParseError::TooLong << "";
+        QTest::newRow("number too long")
+            << "1234567890123456 - 1" << dot << ParseError::TooLong << "";
+        QTest::newRow("digits and decimals too long")
+            << "12.5 + 0.12345678901234" << dot << ParseError::TooLong << "";
+        QTest::newRow("sixteen places")
+            << "0.1234567890123456 + 0" << dot << ParseError::TooManyDecimals << "";
+        QTest::newRow("very long") << QString(400, QLatin1Char('9')) + QStringLiteral("+1") << dot
+                                   << ParseError::TooLong << "";
+    }
+    void parsesATypedExercise() {
+        QFETCH(QString, line);
+        QFETCH(QString, point);
+        QFETCH(ParseError, error);
+        QFETCH(QString, exercise);
+        const Parsed parsed = parseExercise(utf16View(line), point.at(0).unicode());
+        QCOMPARE(parsed.error, error);
+        if (error != ParseError::None)
+            return;
+        const Exercise& e = parsed.exercise;
+        QCOMPARE(QStringLiteral("%1%2%3/%4")
+                     .arg(e.a)
+                     .arg(e.operation == Operation::Add ? '+' : '-')
+                     .arg(e.b)
+                     .arg(e.decimals),
+                 exercise);
+        QVERIFY(planFor(e)); // what is taken can be worked
+    }
+
+private:
+    // One plan of the exhaustive table; false with a QTest failure recorded.
+    bool checkPlan(std::uint64_t a, std::uint64_t b, Operation op) {
+        const std::optional<Plan> plan = makePlan(rods(a), rods(b), op);
+        if (!plan)
+            return false;
+        const Digits operand = rods(b);
+        Digits state = plan->start;
+        int lastRod = -1;
+        for (const Step& step : plan->steps) {
+            // b's digits, the highest place first, zeros skipped.
+            if (step.rod <= lastRod || step.digit != operand[std::size_t(step.rod)])
+                return false;
+            for (int rod = lastRod + 1; rod < step.rod; ++rod)
+                if (operand[std::size_t(rod)] != 0)
+                    return false;
+            lastRod = step.rod;
+            if (step.before != state)
+                return false;
+            const int d = state[std::size_t(step.rod)];
+            const bool stays = op == Operation::Add ? d + step.digit <= 9 : d >= step.digit;
+            bool byFive = false;
+            std::size_t move = 0;
+            int lastWorked = -1;
+            for (const RodWork& work : step.work) {
+                // Adding runs from the digit's rod leftwards; taking away
+                // comes back from the leftmost rod to the digit's rod.
+                const int expectedRod = lastWorked < 0
+                                            ? (op == Operation::Add ? step.rod : work.rod)
+                                            : lastWorked + (op == Operation::Add ? -1 : 1);
+                if (work.rod != expectedRod || work.before != state[std::size_t(work.rod)])
+                    return false;
+                lastWorked = work.rod;
+                for (std::size_t i = 0; i < work.actions.size(); ++i) {
+                    const Action& action = work.actions[i];
+                    // The five-bead first, then the one-beads.
+                    if (i > 0 && action.move.row == Row::img5)
+                        return false;
+                    if (action.move != step.moves[move++] || action.move.rod != work.rod)
+                        return false;
+                    const Digits next = pressed(state, action.move);
+                    for (int rod = 0; rod < kRods; ++rod)
+                        if (rod != work.rod && next[std::size_t(rod)] != state[std::size_t(rod)])
+                            return false;
+                    if (next[std::size_t(work.rod)] - state[std::size_t(work.rod)] !=
+                        actionChange(action))
+                        return false;
+                    state = next;
+                }
+                if (state[std::size_t(work.rod)] != work.after ||
+                    work.after - work.before != work.change)
+                    return false;
+                byFive = byFive || !oneWay(work);
+            }
+            if (move != step.moves.size() || step.after != state)
+                return false;
+            if (op == Operation::Subtract && step.work[step.work.size() - 1].rod != step.rod)
+                return false;
+            // One rod when the digit fits on it; beads against the
+            // operation's way only under a complement of 5.
+            const Technique named =
+                step.work.size() == 1
+                    ? (byFive ? Technique::FiveComplement : Technique::Direct)
+                    : (byFive ? Technique::BothComplements : Technique::TenComplement);
+            if ((step.work.size() == 1) != stays || step.technique != named)
+                return false;
+        }
+        for (int rod = lastRod + 1; rod < kRods; ++rod)
+            if (operand[std::size_t(rod)] != 0)
+                return false;
+        const std::uint64_t result = op == Operation::Add ? a + b : a - b;
+        return state == rods(result) && plan->result == state;
+    }
+
+    static bool checkLevel(const Exercise& e, Level level, Operation op) {
+        if (e.operation != op || (op == Operation::Subtract && e.a < e.b))
+            return false;
+        const std::optional<Plan> plan = planFor(e);
+        if (!plan || plan->steps.empty())
+            return false;
+        Technique hardest = Technique::Direct;
+        for (const Step& step : plan->steps)
+            hardest = std::max(hardest, step.technique);
+        const bool oneDigit = e.decimals == 0 && e.b >= 1 && e.b <= 9;
+        switch (level) {
+        case Level::Direct:
+            return oneDigit && e.a <= 9 && hardest == Technique::Direct &&
+                   plan->steps[0].work.size() == 1;
+        case Level::FiveComplement:
+            return oneDigit && e.a <= 9 && hardest == Technique::FiveComplement;
+        case Level::TenComplement:
+            return oneDigit && e.a <= 99 && hardest == Technique::TenComplement;
+        case Level::BothComplements:
+            return oneDigit && e.a <= 99 && hardest == Technique::BothComplements;
+        case Level::Carries:
+            return e.decimals == 0 && e.a >= 10 && e.a <= 999 && e.b >= 10 && e.b <= 999 &&
+                   hardest >= Technique::TenComplement;
+        case Level::Decimals:
+            return (e.decimals == 1 || e.decimals == 2) && e.b % 10 != 0 &&
+                   hardest >= Technique::TenComplement;
+        }
+        return false;
+    }
+};
+
+TOVRIN_TEST_MAIN(LessonTest)
+#include "test_lesson.moc"
