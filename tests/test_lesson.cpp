@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "lesson/exercise.h"
+#include "lesson/session.h"
 #include "support/fakes.h"
 
 #include <QTest>
@@ -558,6 +559,120 @@ private slots:
                 // complement of 5 for each first digit from 1 to 4.
                 QVERIFY2(seen.size() >= 8, qPrintable(QStringLiteral("level %1").arg(l)));
             }
+    }
+
+    // The press that one change of a rod's digit was, as a click makes it.
+    void findsThePressBetweenTwoDigits() {
+        for (int before = 0; before < 10; ++before)
+            for (int r = 0; r < frame::kRowCount; ++r) {
+                const auto row = static_cast<Row>(r);
+                const int after = frame::pressedDigit(before, row);
+                const std::optional<Move> move = pressBetween(3, before, after);
+                QVERIFY(move);
+                QCOMPARE(frame::pressedDigit(before, move->row), after);
+                QCOMPARE(move->rod, 3);
+            }
+        QVERIFY(!pressBetween(3, 4, 4));
+        QVERIFY(!pressBetween(3, 2, 8)); // the five-bead and one-beads: two presses
+    }
+
+    // A lesson followed change by change: "r:n" presses bead n of rod r (5
+    // the five-bead, 1 to 4 the one-beads from the beam), "=N" sets the
+    // frame to N as digit keys do, "back" takes back the last change. What
+    // each was: s setting, S set, R right, O off the plan (with its verdict
+    // letter), F finished, I ignored, B taken back, - nothing to take back.
+    void followsALesson_data() {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("score"); // right of done, then the phase at the end
+        QTest::newRow("7 + 8 set by a key") << "7 + 8"
+                                            << "=7 14:1 13:1"
+                                            << "S R F"
+                                            << "1/1 done";
+        QTest::newRow("3 + 4 set by beads") << "3 + 4"
+                                            << "14:3 14:5 14:3"
+                                            << "S R F"
+                                            << "1/1 done";
+        QTest::newRow("set in two presses") << "8 - 3"
+                                            << "14:5 14:3 14:1"
+                                            << "s S F"
+                                            << "1/1 done";
+        QTest::newRow("358 + 467, tens first")
+            << "358 + 467"
+            << "=358 13:1 back 12:5 12:3 13:5 13:1 12:3 14:1 13:2"
+            << "S OL B R R R R R R F"
+            << "0/1 done";
+        QTest::newRow("wrong bead, then put right by hand") << "3 + 4"
+                                                            << "=3 14:4 14:4 14:5 14:3"
+                                                            << "S OB R R F"
+                                                            << "0/1 done";
+        QTest::newRow("other order within a step") << "3 + 4"
+                                                   << "=3 14:3 14:5"
+                                                   << "S R F"
+                                                   << "1/1 done";
+        QTest::newRow("a rod no step works") << "3 + 4"
+                                             << "=3 10:1"
+                                             << "S OW"
+                                             << "0/0 working";
+        QTest::newRow("taken back past the first number") << "2 + 2"
+                                                          << "=2 back back"
+                                                          << "S B -"
+                                                          << "0/0 setting";
+        QTest::newRow("taken back from the result") << "2 + 2"
+                                                    << "=2 14:4 back 14:4"
+                                                    << "S F B F"
+                                                    << "1/1 done";
+        QTest::newRow("nothing judged once done") << "2 + 2"
+                                                  << "=2 14:4 14:1"
+                                                  << "S F I"
+                                                  << "1/1 done";
+        QTest::newRow("1000 - 1, chained borrow") << "1000 - 1"
+                                                  << "=1000 11:1 12:5 12:4 13:5 13:4 14:5 14:4"
+                                                  << "S R R R R R R F"
+                                                  << "1/1 done";
+    }
+    void followsALesson() {
+        QFETCH(QString, exercise);
+        QFETCH(QString, script);
+        QFETCH(QString, heard);
+        QFETCH(QString, score);
+        const Parsed parsed = parseExercise(utf16View(exercise), u'.');
+        QCOMPARE(parsed.error, ParseError::None);
+        Session session;
+        Digits frame{};
+        QVERIFY(session.start(parsed.exercise, frame));
+        QStringList said;
+        for (const QString& token : script.split(QLatin1Char(' '))) {
+            if (token == QLatin1String("back")) {
+                const std::optional<Digits> back = session.takeBack();
+                said << (back ? QStringLiteral("B") : QStringLiteral("-"));
+                if (back)
+                    frame = *back;
+                continue;
+            }
+            if (token.startsWith(QLatin1Char('=')))
+                frame = rods(token.mid(1).toULongLong());
+            else {
+                const int rod = token.section(QLatin1Char(':'), 0, 0).toInt();
+                const int bead = token.section(QLatin1Char(':'), 1).toInt();
+                frame = pressed(frame, {rod, bead == 5 ? Row::img5 : static_cast<Row>(bead - 1)});
+            }
+            const Followed f = session.follow(frame);
+            static const char* const kinds[] = {"s", "S", "R", "O", "F", "I"};
+            static const char* const verdicts[] = {"R", "T", "B", "L", "W"};
+            QString word = QString::fromLatin1(kinds[f.kind]);
+            if (f.kind == Followed::OffPlan)
+                word += QString::fromLatin1(verdicts[static_cast<int>(f.judgement.verdict)]);
+            said << word;
+        }
+        QCOMPARE(said.join(QLatin1Char(' ')), heard);
+        static const char* const phases[] = {"setting", "working", "done"};
+        QCOMPARE(QStringLiteral("%1/%2 %3")
+                     .arg(session.right())
+                     .arg(session.done())
+                     .arg(QLatin1String(phases[static_cast<int>(session.phase())])),
+                 score);
     }
 
     void parsesATypedExercise_data() {
