@@ -2,6 +2,8 @@
 // a - b, where a frame state stands against it, the exercises of each level
 // and the line a teacher types.
 
+#include "app/language.h"
+#include "app/lessonwords.h"
 #include "common/text.h"
 #include "lesson/exercise.h"
 #include "lesson/session.h"
@@ -673,6 +675,59 @@ private slots:
                      .arg(session.done())
                      .arg(QLatin1String(phases[static_cast<int>(session.phase())])),
                  score);
+    }
+
+    // What a lesson says along a whole exercise, next move by next move:
+    // each hint names the place and the technique in at most 12 words.
+    void saysEachHint_data() {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QStringList>("hints");
+        QTest::newRow("3 + 4") << "3 + 4"
+                               << QStringList{
+                                      "ones: plus 4, 5's complement: lower the five-bead",
+                                      "ones: plus 4, 5's complement: take away 1 one-bead",
+                                  };
+        QTest::newRow("7 + 8") << "7 + 8"
+                               << QStringList{
+                                      "ones: plus 8, 10's complement: take away 2 one-beads",
+                                      "ones: plus 8: carry 1 to tens, raise 1 one-bead",
+                                  };
+        QTest::newRow("13 - 9") << "13 - 9"
+                                << QStringList{
+                                       "ones: minus 9: borrow 1 from tens, take away 1 one-bead",
+                                       "ones: minus 9, 10's complement: raise 1 one-bead",
+                                   };
+        QTest::newRow("358 + 467")
+            << "358 + 467"
+            << QStringList{
+                   "hundreds: plus 4, 5's complement: lower the five-bead",
+                   "hundreds: plus 4, 5's complement: take away 1 one-bead",
+                   "tens: plus 6, both complements: take away 4, raise the five-bead",
+                   "tens: plus 6, both complements: take away 4, raise 1 one-bead",
+                   "tens: plus 6: carry 1 to hundreds, raise 1 one-bead",
+                   "ones: plus 7, 10's complement: take away 3 one-beads",
+                   "ones: plus 7: carry 1 to tens, raise 1 one-bead",
+               };
+    }
+    void saysEachHint() {
+        QFETCH(QString, exercise);
+        QFETCH(QStringList, hints);
+        const Parsed parsed = parseExercise(utf16View(exercise), u'.');
+        const std::optional<Plan> plan = planFor(parsed.exercise);
+        QVERIFY(plan);
+        static const char* const places[] = {"ones", "tens", "hundreds", "thousands"};
+        const app::LessonWords words(
+            [](int rod) { return QString::fromLatin1(places[kRods - 1 - rod]); });
+        app::useLocale(QLocale(QStringLiteral("en_US")));
+        QStringList said;
+        Digits state = plan->start;
+        for (Location at = locate(*plan, state); at.standing == Standing::OnPlan;
+             at = locate(*plan, state, at.step)) {
+            said << words.hint(*plan, at);
+            QVERIFY2(said.last().split(QLatin1Char(' ')).size() <= 12, qPrintable(said.last()));
+            state = pressed(state, *at.next);
+        }
+        QCOMPARE(said, hints);
     }
 
     void parsesATypedExercise_data() {

@@ -67,6 +67,166 @@
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>%1 plus %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>An exercise: %1 minus %2, as a teacher reads it out (&quot;1000 minus 1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A lesson begins: %1 the task (&quot;358 plus 467&quot;), then what comes now.</extracomment>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: set %2</source>
+        <extracomment>A lesson begins: %1 the task (&quot;358 plus 467&quot;), %2 the first number, which the learner sets on the frame first.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now plus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now minus %1</source>
+        <extracomment>The first number stands on the frame: now %1 is taken away.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 1: direct moves</source>
+        <extracomment>A lesson&apos;s level: one digit on one rod, the beads needed are free.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 2: 5&apos;s complement</source>
+        <extracomment>A lesson&apos;s level: the complement of 5 (&quot;5&apos;s friend&quot;: +4 is +5 -1). Use the school word of your language for the complement.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 3: 10&apos;s complement</source>
+        <extracomment>A lesson&apos;s level: the complement of 10 (&quot;10&apos;s friend&quot;: +8 is -2 and 1 carried to the left). Use the school word of your language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 4: both complements</source>
+        <extracomment>A lesson&apos;s level: the complement of 10 with part of it done by the complement of 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 5: two and three digits</source>
+        <extracomment>A lesson&apos;s level: numbers of two and three digits, with carries and borrows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 6: decimals</source>
+        <extracomment>A lesson&apos;s level: numbers with decimal places.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>raise %n one-bead(s)</source>
+        <extracomment>One press: %n one-beads pushed up to the beam.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>take away %n one-bead(s)</source>
+        <extracomment>One press: %n one-beads taken away from the beam.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>lower the five-bead</source>
+        <extracomment>One press: the five-bead pushed down to the beam.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raise the five-bead</source>
+        <extracomment>One press: the five-bead pushed up, away from the beam.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take away %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add %1</source>
+        <extracomment>The part of a complement of 10 done on this rod: %1 added.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carry 1 to %1</source>
+        <extracomment>The 1 carried to the rod on the left: %1 its place (&quot;hundreds&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borrow 1 from %1</source>
+        <extracomment>The 1 borrowed from a rod on the left: %1 its place (&quot;hundreds&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>One move: %1 what this rod is asked to do, %2 the press (&quot;take away 4, raise the five-bead&quot;).</extracomment>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
+    </message>
+    <message>
+        <source>plus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>The step of a hint: %1 the digit taken away on this rod.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 5&apos;s complement</source>
+        <extracomment>A step worked by the complement of 5 (&quot;5&apos;s friend&quot;); the school word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 10&apos;s complement</source>
+        <extracomment>A step worked by the complement of 10 (&quot;10&apos;s friend&quot;); the school word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, both complements</source>
+        <extracomment>A step worked by the complement of 10 with a part done by the complement of 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>A hint: %1 the place of the digit&apos;s rod (&quot;tens&quot;), %2 the step (&quot;plus 6, 10&apos;s complement&quot;), %3 the next move (&quot;take away 4, raise the five-bead&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not yet: %1 first</source>
+        <extracomment>A move on a later digit&apos;s rod: %1 the place to work first (&quot;hundreds&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not that bead: %1, %2</source>
+        <extracomment>A wrong bead on the right rod: %1 the place, %2 the move that was due.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not that rod: %1 now</source>
+        <extracomment>A move on a rod that has no work now: %1 the place to work now (&quot;tens&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, right, %2 of %3</source>
+        <extracomment>The frame shows the result: %1 the number, %2 the exercises done without a wrong move, %3 the exercises done in this lesson (&quot;825, right, 4 of 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Markers</name>
     <message>
         <source> Decimal </source>

@@ -1,0 +1,50 @@
+#pragma once
+// What a lesson says and shows, in the learner's language: the task, the
+// teacher's hint for the next move, a move off the plan, the result. Short,
+// as a teacher speaks to a pupil at the frame; numbers as the locale writes
+// them; every place by its name ("tens", "tenths").
+
+#include "lesson/exercise.h"
+#include "lesson/plan.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <functional>
+
+namespace tovrin::app {
+
+class LessonWords {
+    Q_DECLARE_TR_FUNCTIONS(Lesson)
+
+public:
+    // `placeOf` names a rod's place with the exercise's decimal places.
+    explicit LessonWords(std::function<QString(int rod)> placeOf) : placeOf_(std::move(placeOf)) {}
+
+    // A number counted in units of its last decimal place: 250 with two
+    // decimals is "2.50".
+    static QString number(std::uint64_t units, int decimals);
+    // "358 plus 467".
+    static QString task(const lesson::Exercise& exercise);
+    // "358 plus 467", then what to do first: "set 358", or, when the frame
+    // shows it already, the operation.
+    static QString start(const lesson::Exercise& exercise, bool firstSet);
+    // The first number stands: "now plus 467".
+    static QString nowWork(const lesson::Exercise& exercise);
+    // The next move in a teacher's words: "tens: plus 6, 10's complement:
+    // take away 4, raise the five-bead".
+    QString hint(const lesson::Plan& plan, const lesson::Location& at) const;
+    // A move off the plan and what was due: "not yet: hundreds first".
+    QString offPlan(const lesson::Plan& plan, const lesson::Judgement& judgement,
+                    const lesson::Location& due) const;
+    // "825, right, 4 of 5".
+    static QString result(const lesson::Exercise& exercise, int right, int done);
+    // The levels as the menu offers them.
+    static QString levelName(lesson::Level level);
+
+private:
+    QString move(const lesson::Step& step, const lesson::Move& move) const;
+
+    std::function<QString(int rod)> placeOf_;
+};
+
+} // namespace tovrin::app
