@@ -774,7 +774,10 @@ private slots:
             QVERIFY(QFile::link(linkText, file));
         }
         if (otherUser && root) // the user's own folders, and all in them
-            QCOMPARE(QProcess::execute("chown", {"-R", "65534:65534", home.path()}), 0);
+        {
+            const QString id = QString::number(kOtherUser);
+            QCOMPARE(QProcess::execute("chown", {"-R", id + ':' + id, home.path()}), 0);
+        }
         const QString then = describe(file);
 
         const Run run = runProgram(config, 300, otherUser && root);
