@@ -21,23 +21,50 @@
 #include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace tovrin;
 
 namespace {
 
+// The unprivileged user some tests run as when the tests run as root.
+constexpr uid_t kOtherUser = 65534;
+
 // Starts the real program offscreen, silent, with its configuration in
-// `configHome`.
-void startProgram(QProcess& p, const QString& configHome) {
+// `configHome`. As `otherUser`, started by root, it runs as kOtherUser,
+// with `configHome` for its home and its runtime folder there too.
+void startProgram(QProcess& p, const QString& configHome, bool otherUser = false) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/native"));
+    const QString program = qEnvironmentVariable("TOVRIN_PROGRAM");
+    if (otherUser) {
+        const QString runtime = configHome + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+        if (::chown(QFile::encodeName(runtime).constData(), kOtherUser, kOtherUser) != 0)
+            qWarning("cannot give %s to the other user", qPrintable(runtime));
+        env.insert(QStringLiteral("HOME"), configHome);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        const QString id = QString::number(kOtherUser);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("setpriv"),
+                {"--reuid=" + id, "--regid=" + id, "--clear-groups", "--", program});
+        return;
+    }
     p.setProcessEnvironment(env);
-    p.start(qEnvironmentVariable("TOVRIN_PROGRAM"), {});
+    p.start(program, {});
 }
 
 // The real program, offscreen, with its configuration in `configHome`;
@@ -72,9 +99,9 @@ void waitForTermHandler(qint64 pid) {
     }
 }
 
-Run runProgram(const QString& configHome, int aliveMs = 300) {
+Run runProgram(const QString& configHome, int aliveMs = 300, bool otherUser = false) {
     QProcess p;
-    startProgram(p, configHome);
+    startProgram(p, configHome, otherUser);
     Run run;
     if (!p.waitForStarted(5000))
         return run;
@@ -192,6 +219,118 @@ public:
 private:
     bool active_;
 };
+
+// What `save` prints on standard error, read through a pipe, which no limit
+// on file sizes cuts short.
+template <class Save> QString errorsOf(Save save) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+        return QStringLiteral("<no pipe>");
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(ends[1], STDERR_FILENO);
+    save();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(ends[1]);
+    QByteArray text(65536, '\0');
+    const ssize_t n = ::read(ends[0], text.data(), size_t(text.size()));
+    ::close(ends[0]);
+    return QString::fromLocal8Bit(text.first(std::max<ssize_t>(n, 0)));
+}
+
+// A 64 kB file system of its own at `folder`, for root: one that can be
+// filled or made read-only without touching the machine's disks.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        QDir().mkpath(folder);
+        mounted_ = ::geteuid() == 0 && ::mount("tmpfs", folder_.constData(), "tmpfs",
+                                               MS_NOSUID | MS_NODEV, "size=64k,mode=755") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    // Fills it to its last byte.
+    void fill() {
+        const int fd =
+            ::open((folder_ + "/fill").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const QByteArray block(4096, 'x');
+        for (qsizetype size = block.size(); size > 0; size /= 2)
+            while (::write(fd, block.constData(), size_t(size)) == size) {
+            }
+        ::close(fd);
+    }
+    bool makeReadOnly() {
+        return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+// While it lives, no write reaches past the first `bytes` of a file: a
+// write cut short, as on a full disk, for any user.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{bytes, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// What stands at `path`, links followed and named, down to the very node
+// (its inode) for all but a regular file, whose text is given instead.
+QString describe(const QString& path) {
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISLNK(st.st_mode)) {
+        const QString to = QFileInfo(path).symLinkTarget();
+        return QStringLiteral("link to %1: %2").arg(to, describe(to));
+    }
+    if (S_ISREG(st.st_mode))
+        return QStringLiteral("file: ") + readFile(path);
+    const char* kind = S_ISFIFO(st.st_mode)   ? "FIFO"
+                       : S_ISSOCK(st.st_mode) ? "socket"
+                       : S_ISCHR(st.st_mode)  ? "character device"
+                       : S_ISDIR(st.st_mode)  ? "folder"
+                                              : "other";
+    return QStringLiteral("%1 %2 (%3:%4)")
+        .arg(kind)
+        .arg(st.st_ino)
+        .arg(major(st.st_rdev))
+        .arg(minor(st.st_rdev));
+}
+
+// Leaves a socket file at `path`.
+bool makeSocket(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
 
 } // namespace
 
@@ -484,6 +623,176 @@ private slots:
             QSKIP("no way here to make a folder refuse new files");
         QCOMPARE(readFile(file), QStringLiteral("[DP]\nIndex=15\n[Sound]\nSnd=N\n"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Tovrin.ini"});
+    }
+
+    // A save that cannot be written whole leaves the old file as it was,
+    // byte for byte, with no file of its own left beside it, and says so in
+    // one line: a full disk, a read-only file system, and a write cut short
+    // part way, into a new file or, where the folder takes no new file, over
+    // the old one.
+    void failedSaveKeepsTheFileWhole_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("full disk") << "full";
+        QTest::newRow("read-only file system") << "read-only";
+        QTest::newRow("write cut short") << "cut";
+        QTest::newRow("write over the file cut short") << "cut in place";
+    }
+    void failedSaveKeepsTheFileWhole() {
+        QFETCH(QString, fault);
+        QTemporaryDir home;
+        const QString folder = home.filePath("Tovrin");
+        const QString file = folder + QStringLiteral("/Tovrin.ini");
+        std::optional<SmallFileSystem> small;
+        if (fault == "full" || fault == "read-only") {
+            if (!small.emplace(folder).mounted())
+                QSKIP("a file system of its own needs root and the right to mount");
+        }
+        // Its first bytes differ from what is saved, so a part written shows.
+        const QByteArray before = "; saved by hand\n[DP]\nIndex=9\n[Sound]\nSnd=N\n";
+        writeFile(file, before);
+        app::IniSettingsStore store(home.path());
+        QCOMPARE(asText(store.load()), QStringLiteral("9/N"));
+        using P = QFileDevice;
+        const P::Permissions read = P::ReadOwner | P::ReadGroup | P::ReadOther;
+        const P::Permissions write = P::WriteOwner | P::WriteGroup | P::WriteOther;
+        const P::Permissions enter = P::ExeOwner | P::ExeGroup | P::ExeOther;
+        if (fault == "full") {
+            small->fill();
+        } else if (fault == "read-only") {
+            QVERIFY(small->makeReadOnly());
+        } else if (fault == "cut in place") { // the file writable, its folder not
+            QFile::setPermissions(home.path(), read | write | enter);
+            QFile::setPermissions(file, read | write);
+            QFile::setPermissions(folder, read | enter);
+        }
+        bool refused = true;
+        const QString errors = errorsOf([&] {
+            std::optional<Unprivileged> unprivileged;
+            if (fault == "cut in place") {
+                unprivileged.emplace();
+                refused = !QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+            }
+            std::optional<FileSizeLimit> limit;
+            if (fault.startsWith("cut"))
+                limit.emplace(10);
+            store.save({.decimalPlaces = 4, .sound = true});
+        });
+        QFile::setPermissions(folder, read | write | enter);
+        if (!refused)
+            QSKIP("no way here to make a folder refuse new files");
+
+        QCOMPARE(errors.count(QStringLiteral("could not save the settings")), 1);
+        QCOMPARE(errors.count(u'\n'), 1);
+        QCOMPARE(readFile(file), QString::fromUtf8(before));
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral("fill"));
+        QCOMPARE(left, QStringList{"Tovrin.ini"});
+    }
+
+    // The real program, at its close, as root and as an ordinary user:
+    // where the settings path is, or links to, anything but a regular file
+    // it is left as it was, the very same node, with one warning; a link to
+    // a regular file, or to where one is to be, is written through and
+    // stays a link; and on a full disk the old file stays whole.
+    void programSavesOnlyOverRegularFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("otherUser");
+        QTest::addColumn<bool>("saved");
+        const std::pair<const char*, bool> kinds[] = {
+            {"FIFO", false},
+            {"link to a FIFO", false},
+            {"socket", false},
+            {"link to a socket", false},
+            {"device", false},
+            {"link to a device", false},
+            {"link to a folder", false},
+            {"full disk", false},
+            {"link to a file elsewhere", true},
+            {"relative link to a file", true},
+            {"link to where a file is to be", true},
+        };
+        for (const auto& [kind, saved] : kinds) {
+            QTest::addRow("%s, as root", kind) << kind << false << saved;
+            QTest::addRow("%s, as a user", kind) << kind << true << saved;
+        }
+    }
+    void programSavesOnlyOverRegularFiles() {
+        QFETCH(QString, kind);
+        QFETCH(bool, otherUser);
+        QFETCH(bool, saved);
+        const bool root = ::geteuid() == 0;
+        if (!otherUser && !root)
+            QSKIP("needs root");
+        QTemporaryDir home;
+        QString config = home.path();
+        std::optional<SmallFileSystem> small;
+        if (kind == "full disk") {
+            config = home.filePath("small");
+            small.emplace(config);
+            if (!small->mounted())
+                QSKIP("a file system of its own needs root and the right to mount");
+        }
+        const QString folder = config + QStringLiteral("/Tovrin");
+        const QString file = folder + QStringLiteral("/Tovrin.ini");
+        const QString elsewhere = home.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+        const QByteArray before = "[DP]\nIndex=3.5\n[Sound]\nSnd=y\n"; // saved as 4/N
+        const auto mkfifo = [](const QString& path) {
+            return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+        };
+        // A node with the numbers of the null device, made here, so that no
+        // real device is ever at stake.
+        if (kind.contains("device") && !root)
+            QSKIP("a device node needs root");
+        const auto mknull = [](const QString& path) {
+            return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        };
+        QString target; // what the path links to
+        if (kind == "FIFO") {
+            QVERIFY(mkfifo(file));
+        } else if (kind == "socket") {
+            QVERIFY(makeSocket(file));
+        } else if (kind == "device") {
+            QVERIFY(mknull(file));
+        } else if (kind == "full disk") {
+            writeFile(file, before);
+            small->fill();
+        } else {
+            target = elsewhere + QStringLiteral("/Tovrin.ini");
+            if (kind == "link to a FIFO")
+                QVERIFY(mkfifo(target));
+            else if (kind == "link to a socket")
+                QVERIFY(makeSocket(target));
+            else if (kind == "link to a device")
+                QVERIFY(mknull(target));
+            else if (kind == "link to a folder")
+                QVERIFY(QDir().mkpath(target));
+            else if (kind != "link to where a file is to be")
+                writeFile(target, before);
+            const QString linkText =
+                kind == "relative link to a file" ? "../elsewhere/Tovrin.ini" : target;
+            QVERIFY(QFile::link(linkText, file));
+        }
+        if (otherUser && root) // the user's own folders, and all in them
+        {
+            const QString id = QString::number(kOtherUser);
+            QCOMPARE(QProcess::execute("chown", {"-R", id + ':' + id, home.path()}), 0);
+        }
+        const QString then = describe(file);
+
+        const Run run = runProgram(config, 300, otherUser && root);
+
+        QCOMPARE(run.exitCode, 0);
+        if (!saved) {
+            QCOMPARE(describe(file), then);
+            QCOMPARE(run.errors.count(QStringLiteral("could not save the settings")), 1);
+            return;
+        }
+        QVERIFY2(!run.errors.contains(QStringLiteral("could not save")), qPrintable(run.errors));
+        QCOMPARE(describe(file),
+                 QStringLiteral("link to %1: file: [DP]\nIndex=%2\n[Sound]\nSnd=%3\n")
+                     .arg(target, kind == "link to where a file is to be" ? "2" : "4",
+                          kind == "link to where a file is to be" ? "Y" : "N"));
     }
 
     // A damaged file in such a folder cannot be set aside: the program

@@ -7,9 +7,17 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovrin::app {
 
@@ -63,8 +71,144 @@ bool takeLock(QLockFile& lock) {
 }
 
 // One line on standard error for a save that failed; the program goes on.
-void warn(const QString& path, const char* detail = "") {
-    std::fprintf(stderr, "tovrin: could not save the settings to %s%s\n", qPrintable(path), detail);
+void warn(const QString& path, const QByteArray& detail) {
+    std::fprintf(stderr, "tovrin: could not save the settings to %s%s\n", qPrintable(path),
+                 detail.constData());
+}
+
+QByteArray keptBecause(int error) {
+    return QByteArray(" (") + std::strerror(error) + "); it keeps what it held";
+}
+
+// What a save writes: the settings path with its links followed, so that a
+// link to a file kept elsewhere is written through and stays a link, and
+// what stands there now. `error` is set where the chain cannot be followed
+// (a loop, a folder that cannot be entered).
+struct Target {
+    QByteArray path;
+    std::optional<struct stat> existing;
+    bool viaLink = false;
+    int error = 0;
+};
+
+Target resolveLinks(QByteArray path) {
+    Target target;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        target.path = path;
+        if (::lstat(path.constData(), &st) != 0) {
+            target.error = errno == ENOENT ? 0 : errno;
+            return target;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            target.existing = st;
+            return target;
+        }
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.constData(), link.data(), size_t(link.size()));
+        if (n < 0 || n == link.size()) {
+            target.error = n < 0 ? errno : ENAMETOOLONG;
+            return target;
+        }
+        link.truncate(n);
+        path = link.startsWith('/') ? link : path.left(path.lastIndexOf('/') + 1) + link;
+        target.viaLink = true;
+    }
+    target.error = ELOOP;
+    return target;
+}
+
+const char* kindOf(mode_t mode) {
+    return S_ISDIR(mode)    ? "a folder"
+           : S_ISFIFO(mode) ? "a FIFO"
+           : S_ISSOCK(mode) ? "a socket"
+                            : "a device";
+}
+
+// Writes `bytes` at `offset`; `written` counts what reached the file. False
+// with errno set where a write fails or is cut short.
+bool writeAll(int fd, const QByteArray& bytes, qsizetype& written, off_t offset = 0) {
+    for (written = 0; written < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + written, size_t(bytes.size() - written),
+                                   offset + written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            errno = n == 0 ? ENOSPC : errno;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+// Writes the whole new file beside the target, syncs it to the disk and
+// renames it into place, every step checked: the target is the old file
+// or the whole new one, never an empty or a partial one. 0, or the error of
+// the step that failed, the new file removed; EACCES or EPERM from the
+// first step where the folder takes no new file.
+int replaceWhole(const Target& target, const QByteArray& bytes) {
+    QByteArray temporary;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 8; ++tries) {
+        temporary = target.path + '.' +
+                    QByteArray::number(QRandomGenerator::global()->generate() & 0xffffff, 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+    if (target.existing) { // the old file's owner, where root saves, and its permissions
+        const struct stat& old = *target.existing;
+        [[maybe_unused]] const int owned =
+            ::geteuid() == 0 ? ::fchown(fd, old.st_uid, old.st_gid) : 0;
+        [[maybe_unused]] const int moded = ::fchmod(fd, old.st_mode & 0777);
+    }
+    qsizetype written = 0;
+    int error = writeAll(fd, bytes, written) && ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), target.path.constData()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(temporary.constData());
+    return error;
+}
+
+// Writes over the target itself, where its folder takes no new file. The
+// old bytes are read first, and where a step fails the part written over
+// is put back and the old length restored: a failed save leaves the file
+// as it was. A crash in the middle can still leave part of a file.
+int writeOver(const Target& target, const QByteArray& bytes) {
+    // Not blocking, in case a FIFO has taken the file's place meanwhile.
+    const int fd = ::open(target.path.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    QByteArray old;
+    int error = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+    if (error == 0 && st.st_size > kMaxFileBytes)
+        error = EFBIG;
+    for (ssize_t n = 1; error == 0 && n > 0 && old.size() < st.st_size;) {
+        old.resize(st.st_size);
+        n = ::pread(fd, old.data(), size_t(st.st_size), 0);
+        if (n < 0 && errno != EINTR)
+            error = errno;
+        old.truncate(std::max<ssize_t>(n, 0));
+    }
+    qsizetype written = 0;
+    if (error == 0 &&
+        !(writeAll(fd, bytes, written) && ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0)) {
+        error = errno;
+        qsizetype restored = 0;
+        if (writeAll(fd, old.first(std::min(written, old.size())), restored) &&
+            ::ftruncate(fd, old.size()) == 0)
+            ::fsync(fd);
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
 } // namespace
@@ -84,19 +228,31 @@ void IniSettingsStore::save(const StoredSettings& settings) {
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!takeLock(lock))
         return warn(path_, "; its lock is held by another program, and it keeps what it held");
-    // A damaged file is kept beside at the first save; later ones find a
-    // whole file. The new one is renamed into place, so that a crash leaves
-    // the old file or the new one.
-    if (!readIni(path_)) {
-        const QString aside = path_ + QStringLiteral(".broken");
-        QFile::remove(aside);
-        if (!QFile::rename(path_, aside))
-            return warn(path_, "; it keeps what it held");
+    const Target target = resolveLinks(QFile::encodeName(path_));
+    if (target.error != 0)
+        return warn(path_, keptBecause(target.error));
+    // Only a regular file is ever replaced: a device, a FIFO, a socket or a
+    // folder in its place, or at the end of its link, is left as it is.
+    if (target.existing && !S_ISREG(target.existing->st_mode)) {
+        const QByteArray what =
+            target.viaLink ? ": it links to " + QByteArray(kindOf(target.existing->st_mode)) +
+                                 " (" + target.path + ")"
+                           : ": it is " + QByteArray(kindOf(target.existing->st_mode));
+        return warn(path_, what + ", not a file, and is left alone");
     }
-    QSaveFile out(path_);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        warn(path_);
+    // A damaged file is kept beside at the first save; later ones find a
+    // whole file.
+    bool present = target.existing.has_value();
+    if (present && !readIni(path_)) {
+        if (::rename(target.path.constData(), target.path + ".broken") != 0)
+            return warn(path_, keptBecause(errno));
+        present = false;
+    }
+    int error = replaceWhole(target, bytes);
+    if ((error == EACCES || error == EPERM) && present)
+        error = writeOver(target, bytes);
+    if (error != 0)
+        warn(path_, keptBecause(error));
 }
 
 } // namespace tovrin::app

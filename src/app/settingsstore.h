@@ -29,7 +29,9 @@ public:
 // not key=value, gives the defaults and is kept beside as .broken at the next
 // save; anything but a readable regular file reads as absent. A save waits
 // 0.2 s at most for the file's lock, replaces the file whole (or writes over
-// it where the folder takes no new file), and reports a failure on stderr.
+// it where the folder takes no new file), writes through a link to a regular
+// file, leaves anything else at the path alone, and reports a failure on
+// stderr with the old file whole.
 class IniSettingsStore final : public SettingsStore {
 public:
     explicit IniSettingsStore(const QString& configFolder)
