@@ -467,6 +467,47 @@ private slots:
         QCOMPARE(storedIn(dir.path()), read);
     }
 
+    // The lesson last chosen is kept beside the two settings once there is
+    // one; a file without it, or with a value the program never writes,
+    // names none.
+    void iniStoreKeepsTheLesson_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("lesson"); // level and sign, "none"
+        QTest::newRow("none yet") << QByteArray("[DP]\nIndex=2\n[Sound]\nSnd=Y\n") << "none";
+        QTest::newRow("adding") << QByteArray("[Lesson]\nLevel=3+\n") << "3+";
+        QTest::newRow("taking away") << QByteArray("[Lesson]\nLevel=6-\n") << "6-";
+        QTest::newRow("no sign") << QByteArray("[Lesson]\nLevel=3\n") << "none";
+        QTest::newRow("level 7") << QByteArray("[Lesson]\nLevel=7+\n") << "none";
+        QTest::newRow("level 0") << QByteArray("[Lesson]\nLevel=0-\n") << "none";
+        QTest::newRow("words") << QByteArray("[Lesson]\nLevel=three\n") << "none";
+    }
+    void iniStoreKeepsTheLesson() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, lesson);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("Tovrin/Tovrin.ini"), text);
+        const app::StoredSettings read = app::IniSettingsStore(dir.path()).load();
+        QCOMPARE(read.lessonLevel == 0 ? QStringLiteral("none")
+                                       : QString::number(read.lessonLevel) +
+                                             QLatin1Char(read.lessonSubtracts ? '-' : '+'),
+                 lesson);
+    }
+    void iniStoreRoundTripsTheLesson() {
+        QTemporaryDir dir;
+        app::IniSettingsStore store(dir.path());
+        for (std::uint8_t level = 1; level <= 6; ++level)
+            for (const bool subtracts : {false, true}) {
+                const app::StoredSettings settings{.decimalPlaces = 3,
+                                                   .sound = false,
+                                                   .lessonLevel = level,
+                                                   .lessonSubtracts = subtracts};
+                store.save(settings);
+                QCOMPARE(app::IniSettingsStore(dir.path()).load(), settings);
+            }
+        QCOMPARE(readFile(dir.filePath("Tovrin/Tovrin.ini")),
+                 QStringLiteral("[DP]\nIndex=3\n[Sound]\nSnd=N\n[Lesson]\nLevel=6-\n"));
+    }
+
     // The real program against broken stores: it starts, closes in order
     // and leaves clean values for the next run, or one warning where the
     // file cannot be written.

@@ -1,7 +1,9 @@
 #pragma once
-// The two settings the program keeps from one run to the next, read at
-// start-up and saved whenever one changes and at close.
+// The settings the program keeps from one run to the next, read at start-up
+// and saved whenever one changes and at close: the decimal places, Sound,
+// and the lesson last chosen, once one has been.
 
+#include "app/storedindex.h"
 #include "markers/placement.h"
 
 #include <QStandardPaths>
@@ -13,6 +15,10 @@ namespace tovrin::app {
 struct StoredSettings {
     std::int16_t decimalPlaces = markers::kDefaultDecimalPlaces; // the list's selection, -1 to 15
     bool sound = true;
+    // The lesson last chosen from the frame's menu: its level, 1 to 6 (0 for
+    // none yet), and whether it takes away.
+    std::uint8_t lessonLevel = 0;
+    bool lessonSubtracts = false;
 
     bool operator==(const StoredSettings&) const = default;
 };

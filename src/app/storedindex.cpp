@@ -51,4 +51,11 @@ std::int16_t storedDecimalPlaces(std::u16string_view text) {
     return (index >= -1 && index <= markers::kMaxDecimalPlaces) ? index : kDefault;
 }
 
+StoredLesson storedLesson(std::u16string_view text) {
+    if (text.size() != 2 || text[0] < u'1' || text[0] > u'6' ||
+        (text[1] != u'+' && text[1] != u'-'))
+        return {};
+    return {static_cast<std::uint8_t>(text[0] - u'0'), text[1] == u'-'};
+}
+
 } // namespace tovrin::app

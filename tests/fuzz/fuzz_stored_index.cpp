@@ -16,6 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string text = fuzzText(data, size);
     const std::int16_t index = tovrin::app::storedDecimalPlaces(text);
     check(index >= -1 && index <= tovrin::markers::kMaxDecimalPlaces);
+    // The stored lesson names a level only from the two characters written.
+    const tovrin::app::StoredLesson lesson = tovrin::app::storedLesson(text);
+    check(lesson.level <= 6);
+    check(lesson.level == 0 || (text.size() == 2 && text[0] == u'0' + lesson.level &&
+                                text[1] == (lesson.subtracts ? u'-' : u'+')));
 
     // Reference: blanks, an optional minus, then digits only.
     std::size_t i = 0;
