@@ -238,7 +238,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, point);
         QFETCH(QString, spoken);
-        QCOMPARE(QString::fromStdString(markers::shownNumber(
+        QCOMPARE(QString::fromStdString(tovrin::shownNumber(
                      digits.toStdString(), places, group.toStdString(), point.toStdString())),
                  spoken);
     }
@@ -259,7 +259,7 @@ private slots:
         QFETCH(int, rod);
         QFETCH(int, places);
         QFETCH(QString, name);
-        QCOMPARE(QString::fromLatin1(markers::placeName(rod, places)), name);
+        QCOMPARE(QString::fromLatin1(Places::placeName(rod, places)), name);
     }
 
     void readsStoredDecimalPlaces_data() {

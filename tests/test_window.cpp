@@ -98,8 +98,7 @@ private slots:
                                                              {"lblBl", " Billion "},
                                                              {"lblTl", " Trillion "},
                                                              {"cmbDP", ""},
-                                                             {"lblO", ""},
-                                                             {"Label2", ""}};
+                                                             {"lblO", ""}};
         for (const auto& [name, tip] : tips)
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(tip);
     }
@@ -300,8 +299,8 @@ private slots:
         // The top and bottom frame lines cover the rod line's ends.
         QCOMPARE(pixel(image, 81, 63), QColor(Qt::black));
         QCOMPARE(pixel(image, 81, 284), QColor(Qt::black));
-        // Label2 covers the marker left of rod 0: nothing but the window's
-        // colour in its rectangle.
+        // The marker left of rod 0 is not drawn: nothing but the window's
+        // colour in the strip left of the frame.
         for (int y = 14; y < 52; ++y)
             for (int x = 7; x < 64; ++x)
                 QCOMPARE(pixel(image, x, y), QColor(255, 224, 192));
@@ -325,7 +324,6 @@ private slots:
         const QList<QList<QObject*>> layers = {
             {named(w, "txtPre"), named(w, "cmdPre"), named(w, "cmdReset"), named(w, "cmbDP"),
              named(w, "chkSound")},
-            {named(w, "Label2")},
             {named(w, "lblTl")},
             {named(w, "lblBl")},
             {named(w, "lblMl")},

@@ -4,26 +4,6 @@
 <context>
     <name>Frame</name>
     <message>
-        <source> Five </source>
-        <translation> Fünf </translation>
-    </message>
-    <message>
-        <source> Four </source>
-        <translation> Vier </translation>
-    </message>
-    <message>
-        <source> Three </source>
-        <translation> Drei </translation>
-    </message>
-    <message>
-        <source> One </source>
-        <translation> Eins </translation>
-    </message>
-    <message>
-        <source> Two </source>
-        <translation> Zwei </translation>
-    </message>
-    <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
         <translation>obere</translation>
@@ -65,48 +45,68 @@
         <source>R reads the number</source>
         <translation>R liest die Zahl vor</translation>
     </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
-        <source> Decimal </source>
-        <translation> Dezimaltrennzeichen </translation>
-    </message>
-    <message>
         <source>Decimal point</source>
         <translation>Dezimaltrennzeichen</translation>
-    </message>
-    <message>
-        <source> Thousand </source>
-        <translation> Tausender </translation>
     </message>
     <message>
         <source>Thousands separator</source>
         <translation>Tausendertrennzeichen</translation>
     </message>
     <message>
-        <source> Million </source>
-        <translation> Millionen </translation>
-    </message>
-    <message>
         <source>Millions separator</source>
         <translation>Millionentrennzeichen</translation>
-    </message>
-    <message>
-        <source> Billion </source>
-        <translation> Milliarden </translation>
     </message>
     <message>
         <source>Billions separator</source>
         <translation>Milliardentrennzeichen</translation>
     </message>
     <message>
-        <source> Trillion </source>
-        <translation> Billionen </translation>
-    </message>
-    <message>
         <source>Trillions separator</source>
         <translation>Billionentrennzeichen</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Thousand</source>
+        <translation>Tausender</translation>
+    </message>
+    <message>
+        <source>Million</source>
+        <translation>Millionen</translation>
+    </message>
+    <message>
+        <source>Billion</source>
+        <translation>Milliarden</translation>
+    </message>
+    <message>
+        <source>Trillion</source>
+        <translation>Billionen</translation>
     </message>
 </context>
 <context>
@@ -240,24 +240,8 @@
         <translation>Dezimalstellen</translation>
     </message>
     <message>
-        <source> Set Decimal Point </source>
-        <translation> Anzahl der Dezimalstellen wählen </translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Löschen</translation>
-    </message>
-    <message>
-        <source> Reset </source>
-        <translation> Zurücksetzen </translation>
-    </message>
-    <message>
-        <source>  Sound</source>
-        <translation>  Ton</translation>
-    </message>
-    <message>
-        <source> Play Click Sound </source>
-        <translation> Klickgeräusch abspielen </translation>
     </message>
     <message>
         <source>Decimal places</source>
@@ -276,13 +260,26 @@
         <source>Frame cleared, reads %1</source>
         <translation>Abakus zurückgesetzt, zeigt %1</translation>
     </message>
+    <message>
+        <source>Set Decimal Point</source>
+        <extracomment>The tooltip of the decimal-places list&apos;s caption.</extracomment>
+        <translation>Anzahl der Dezimalstellen wählen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Play Click Sound</source>
+        <translation>Klickgeräusch abspielen</translation>
+    </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
-    <message>
-        <source> Preset Value </source>
-        <translation> Einzustellende Zahl </translation>
-    </message>
     <message>
         <source>Preset value</source>
         <translation>Einzustellende Zahl</translation>
@@ -290,10 +287,6 @@
     <message>
         <source>Preset</source>
         <translation>Einstellen</translation>
-    </message>
-    <message>
-        <source> Load with preset value </source>
-        <translation> Diese Zahl auf dem Abakus einstellen </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
@@ -310,6 +303,14 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Preset Value</source>
+        <translation>Einzustellende Zahl</translation>
+    </message>
+    <message>
+        <source>Load with preset value</source>
+        <translation>Diese Zahl auf dem Abakus einstellen</translation>
     </message>
 </context>
 </TS>

@@ -4,26 +4,6 @@
 <context>
     <name>Frame</name>
     <message>
-        <source> Five </source>
-        <translation> Cinq </translation>
-    </message>
-    <message>
-        <source> Four </source>
-        <translation> Quatre </translation>
-    </message>
-    <message>
-        <source> Three </source>
-        <translation> Trois </translation>
-    </message>
-    <message>
-        <source> One </source>
-        <translation> Un </translation>
-    </message>
-    <message>
-        <source> Two </source>
-        <translation> Deux </translation>
-    </message>
-    <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
         <translation>supérieure</translation>
@@ -65,48 +45,68 @@
         <source>R reads the number</source>
         <translation>R lit le nombre</translation>
     </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
-        <source> Decimal </source>
-        <translation> Virgule </translation>
-    </message>
-    <message>
         <source>Decimal point</source>
         <translation>Séparateur décimal</translation>
-    </message>
-    <message>
-        <source> Thousand </source>
-        <translation> Mille </translation>
     </message>
     <message>
         <source>Thousands separator</source>
         <translation>Séparateur des milliers</translation>
     </message>
     <message>
-        <source> Million </source>
-        <translation> Million </translation>
-    </message>
-    <message>
         <source>Millions separator</source>
         <translation>Séparateur des millions</translation>
-    </message>
-    <message>
-        <source> Billion </source>
-        <translation> Milliard </translation>
     </message>
     <message>
         <source>Billions separator</source>
         <translation>Séparateur des milliards</translation>
     </message>
     <message>
-        <source> Trillion </source>
-        <translation> Billion </translation>
-    </message>
-    <message>
         <source>Trillions separator</source>
         <translation>Séparateur des billions</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Thousand</source>
+        <translation>Mille</translation>
+    </message>
+    <message>
+        <source>Million</source>
+        <translation>Million</translation>
+    </message>
+    <message>
+        <source>Billion</source>
+        <translation>Milliard</translation>
+    </message>
+    <message>
+        <source>Trillion</source>
+        <translation>Billion</translation>
     </message>
 </context>
 <context>
@@ -240,24 +240,8 @@
         <translation>Décimales</translation>
     </message>
     <message>
-        <source> Set Decimal Point </source>
-        <translation> Choisir le nombre de décimales </translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Effacer</translation>
-    </message>
-    <message>
-        <source> Reset </source>
-        <translation> Remettre à zéro </translation>
-    </message>
-    <message>
-        <source>  Sound</source>
-        <translation>  Son</translation>
-    </message>
-    <message>
-        <source> Play Click Sound </source>
-        <translation> Jouer le son du clic </translation>
     </message>
     <message>
         <source>Decimal places</source>
@@ -276,13 +260,26 @@
         <source>Frame cleared, reads %1</source>
         <translation>Boulier remis à zéro, indique %1</translation>
     </message>
+    <message>
+        <source>Set Decimal Point</source>
+        <extracomment>The tooltip of the decimal-places list&apos;s caption.</extracomment>
+        <translation>Choisir le nombre de décimales</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Play Click Sound</source>
+        <translation>Jouer le son du clic</translation>
+    </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
-    <message>
-        <source> Preset Value </source>
-        <translation> Valeur à poser </translation>
-    </message>
     <message>
         <source>Preset value</source>
         <translation>Valeur à poser</translation>
@@ -290,10 +287,6 @@
     <message>
         <source>Preset</source>
         <translation>Poser</translation>
-    </message>
-    <message>
-        <source> Load with preset value </source>
-        <translation> Poser cette valeur sur le boulier </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
@@ -310,6 +303,14 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Preset Value</source>
+        <translation>Valeur à poser</translation>
+    </message>
+    <message>
+        <source>Load with preset value</source>
+        <translation>Poser cette valeur sur le boulier</translation>
     </message>
 </context>
 </TS>

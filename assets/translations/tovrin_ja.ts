@@ -4,26 +4,6 @@
 <context>
     <name>Frame</name>
     <message>
-        <source> Five </source>
-        <translation> 五 </translation>
-    </message>
-    <message>
-        <source> Four </source>
-        <translation> 四 </translation>
-    </message>
-    <message>
-        <source> Three </source>
-        <translation> 三 </translation>
-    </message>
-    <message>
-        <source> One </source>
-        <translation> 一 </translation>
-    </message>
-    <message>
-        <source> Two </source>
-        <translation> 二 </translation>
-    </message>
-    <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
         <translation>五玉</translation>
@@ -65,48 +45,68 @@
         <source>R reads the number</source>
         <translation>Rキーで数を読み上げます</translation>
     </message>
+    <message>
+        <source>One</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>五</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
-        <source> Decimal </source>
-        <translation> 小数点 </translation>
-    </message>
-    <message>
         <source>Decimal point</source>
         <translation>小数点</translation>
-    </message>
-    <message>
-        <source> Thousand </source>
-        <translation> 千 </translation>
     </message>
     <message>
         <source>Thousands separator</source>
         <translation>千の桁区切り</translation>
     </message>
     <message>
-        <source> Million </source>
-        <translation> 百万 </translation>
-    </message>
-    <message>
         <source>Millions separator</source>
         <translation>百万の桁区切り</translation>
-    </message>
-    <message>
-        <source> Billion </source>
-        <translation> 十億 </translation>
     </message>
     <message>
         <source>Billions separator</source>
         <translation>十億の桁区切り</translation>
     </message>
     <message>
-        <source> Trillion </source>
-        <translation> 兆 </translation>
-    </message>
-    <message>
         <source>Trillions separator</source>
         <translation>兆の桁区切り</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>小数点</translation>
+    </message>
+    <message>
+        <source>Thousand</source>
+        <translation>千</translation>
+    </message>
+    <message>
+        <source>Million</source>
+        <translation>百万</translation>
+    </message>
+    <message>
+        <source>Billion</source>
+        <translation>十億</translation>
+    </message>
+    <message>
+        <source>Trillion</source>
+        <translation>兆</translation>
     </message>
 </context>
 <context>
@@ -240,24 +240,8 @@
         <translation>小数の桁数</translation>
     </message>
     <message>
-        <source> Set Decimal Point </source>
-        <translation> 小数点の位置を決める </translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>クリア</translation>
-    </message>
-    <message>
-        <source> Reset </source>
-        <translation> ご破算にする </translation>
-    </message>
-    <message>
-        <source>  Sound</source>
-        <translation>  音</translation>
-    </message>
-    <message>
-        <source> Play Click Sound </source>
-        <translation> クリック音を鳴らす </translation>
     </message>
     <message>
         <source>Decimal places</source>
@@ -275,13 +259,26 @@
         <source>Frame cleared, reads %1</source>
         <translation>ご破算にしました、%1</translation>
     </message>
+    <message>
+        <source>Set Decimal Point</source>
+        <extracomment>The tooltip of the decimal-places list&apos;s caption.</extracomment>
+        <translation>小数点の位置を決める</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>ご破算にする</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>Play Click Sound</source>
+        <translation>クリック音を鳴らす</translation>
+    </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
-    <message>
-        <source> Preset Value </source>
-        <translation> 置く数 </translation>
-    </message>
     <message>
         <source>Preset value</source>
         <translation>置く数</translation>
@@ -289,10 +286,6 @@
     <message>
         <source>Preset</source>
         <translation>置数</translation>
-    </message>
-    <message>
-        <source> Load with preset value </source>
-        <translation> 入力した数をそろばんに置く </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
@@ -309,6 +302,14 @@
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Preset Value</source>
+        <translation>置く数</translation>
+    </message>
+    <message>
+        <source>Load with preset value</source>
+        <translation>入力した数をそろばんに置く</translation>
     </message>
 </context>
 </TS>

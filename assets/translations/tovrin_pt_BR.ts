@@ -4,26 +4,6 @@
 <context>
     <name>Frame</name>
     <message>
-        <source> Five </source>
-        <translation> Cinco </translation>
-    </message>
-    <message>
-        <source> Four </source>
-        <translation> Quatro </translation>
-    </message>
-    <message>
-        <source> Three </source>
-        <translation> Três </translation>
-    </message>
-    <message>
-        <source> One </source>
-        <translation> Um </translation>
-    </message>
-    <message>
-        <source> Two </source>
-        <translation> Dois </translation>
-    </message>
-    <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
         <translation>superior</translation>
@@ -65,48 +45,68 @@
         <source>R reads the number</source>
         <translation>R lê o número</translation>
     </message>
+    <message>
+        <source>One</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
     <message>
-        <source> Decimal </source>
-        <translation> Decimal </translation>
-    </message>
-    <message>
         <source>Decimal point</source>
         <translation>Vírgula decimal</translation>
-    </message>
-    <message>
-        <source> Thousand </source>
-        <translation> Milhar </translation>
     </message>
     <message>
         <source>Thousands separator</source>
         <translation>Separador de milhares</translation>
     </message>
     <message>
-        <source> Million </source>
-        <translation> Milhão </translation>
-    </message>
-    <message>
         <source>Millions separator</source>
         <translation>Separador de milhões</translation>
-    </message>
-    <message>
-        <source> Billion </source>
-        <translation> Bilhão </translation>
     </message>
     <message>
         <source>Billions separator</source>
         <translation>Separador de bilhões</translation>
     </message>
     <message>
-        <source> Trillion </source>
-        <translation> Trilhão </translation>
-    </message>
-    <message>
         <source>Trillions separator</source>
         <translation>Separador de trilhões</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Thousand</source>
+        <translation>Milhar</translation>
+    </message>
+    <message>
+        <source>Million</source>
+        <translation>Milhão</translation>
+    </message>
+    <message>
+        <source>Billion</source>
+        <translation>Bilhão</translation>
+    </message>
+    <message>
+        <source>Trillion</source>
+        <translation>Trilhão</translation>
     </message>
 </context>
 <context>
@@ -240,24 +240,8 @@
         <translation>Casas dec.</translation>
     </message>
     <message>
-        <source> Set Decimal Point </source>
-        <translation> Definir as casas decimais </translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Limpar</translation>
-    </message>
-    <message>
-        <source> Reset </source>
-        <translation> Zerar </translation>
-    </message>
-    <message>
-        <source>  Sound</source>
-        <translation>  Som</translation>
-    </message>
-    <message>
-        <source> Play Click Sound </source>
-        <translation> Tocar o som de clique </translation>
     </message>
     <message>
         <source>Decimal places</source>
@@ -276,13 +260,26 @@
         <source>Frame cleared, reads %1</source>
         <translation>Soroban zerado, marca %1</translation>
     </message>
+    <message>
+        <source>Set Decimal Point</source>
+        <extracomment>The tooltip of the decimal-places list&apos;s caption.</extracomment>
+        <translation>Definir as casas decimais</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Play Click Sound</source>
+        <translation>Tocar o som de clique</translation>
+    </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
-    <message>
-        <source> Preset Value </source>
-        <translation> Valor a registrar </translation>
-    </message>
     <message>
         <source>Preset value</source>
         <translation>Valor a registrar</translation>
@@ -290,10 +287,6 @@
     <message>
         <source>Preset</source>
         <translation>Registrar</translation>
-    </message>
-    <message>
-        <source> Load with preset value </source>
-        <translation> Registrar este valor no soroban </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
@@ -310,6 +303,14 @@
     <message>
         <source>Error</source>
         <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Preset Value</source>
+        <translation>Valor a registrar</translation>
+    </message>
+    <message>
+        <source>Load with preset value</source>
+        <translation>Registrar este valor no soroban</translation>
     </message>
 </context>
 </TS>
