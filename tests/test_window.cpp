@@ -384,6 +384,37 @@ private slots:
         QVERIFY2(h.media.log.isEmpty(), "start-up made a sound");
     }
 
+    // The list and the Sound box show the model's settings and write the
+    // user's changes to it; the markers, the click and the settings store
+    // follow the model, whoever changed it.
+    void controlsFollowTheModel() {
+        test::Harness h;
+        frame::FrameModel& model = h.frame().model();
+        QComboBox& list = h.window->markers().cmbDP();
+        QCheckBox& sound = h.window->chkSound();
+        QCOMPARE(model.decimalPlaces(), 2);
+        QVERIFY(model.sounds());
+
+        model.setDecimalPlaces(3);
+        QCOMPARE(list.currentIndex(), 3);
+        QCOMPARE(h.window->markers().lblDec().left(), 9038.0f); // placed for three
+        model.setSound(false);
+        QVERIFY(!sound.isChecked());
+        h.click(Row::img1, 14);
+        QVERIFY2(h.media.log.isEmpty(), "a click with Sound off");
+        QCOMPARE(h.settings.saves.size(), 2);
+        QCOMPARE(h.settings.stored, (app::StoredSettings{3, false}));
+
+        list.setCurrentIndex(0);
+        QCOMPARE(model.decimalPlaces(), 0);
+        QVERIFY(h.window->markers().lblDec().isHidden());
+        QTest::mouseClick(&sound, Qt::LeftButton);
+        QVERIFY(model.sounds());
+        h.click(Row::img1, 14);
+        QCOMPARE(h.media.plays(), 1);
+        QCOMPARE(h.settings.stored, (app::StoredSettings{0, true}));
+    }
+
     void clearPutsEveryBeadToRestSilently() {
         test::Harness h;
         h.click(Row::img5, 0);
