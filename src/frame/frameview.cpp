@@ -119,6 +119,7 @@ FrameView::FrameView(FrameModel& model, QWidget& form) : QWidget(&form), model_(
     setGeometry(extent());
     // A Tab stop; a click on a bead leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+    clock_.start();
     connect(&model_, &FrameModel::changed, this, &FrameView::rodChanged);
     connect(&model_, &FrameModel::decimalPlacesChanged, this, [this] { tellPlacesChanged(*this); });
 }
@@ -249,6 +250,25 @@ std::optional<int> typedDigit(const QKeyEvent& event) {
 
 } // namespace
 
+// A held key repeats as presses marked as repeats or, from an X server, as a
+// release and a press sent together, which Qt marks as a repeat only when
+// the press has come in by the time it handles the release (and events
+// from the X server carry no time here). So a press of the key just
+// released, within a few milliseconds, is taken for a repeat too: no one
+// taps a key again that fast.
+bool FrameView::repeats(const QKeyEvent& event) const {
+    constexpr qint64 kPairNs = 5'000'000;
+    return event.isAutoRepeat() ||
+           (event.nativeScanCode() != 0 && event.nativeScanCode() == releasedScanCode_ &&
+            clock_.nsecsElapsed() - releasedAt_ < kPairNs);
+}
+
+void FrameView::keyReleaseEvent(QKeyEvent* event) {
+    releasedScanCode_ = event->nativeScanCode();
+    releasedAt_ = clock_.nsecsElapsed();
+    QWidget::keyReleaseEvent(event);
+}
+
 // Arrows, Home, End, Space and Enter act without modifiers; a digit comes
 // from the key's text, typed with whatever modifier the layout asks; Ctrl
 // and Alt chords are shortcuts and left alone. A held key acts once, as it
@@ -273,11 +293,11 @@ void FrameView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!event->isAutoRepeat())
+            if (!repeats(*event))
                 press(cursor_);
             return;
         case Qt::Key_R:
-            if (!event->isAutoRepeat())
+            if (!repeats(*event))
                 sayReading(*this);
             return;
         default:
@@ -285,7 +305,7 @@ void FrameView::keyPressEvent(QKeyEvent* event) {
         }
     }
     if (const std::optional<int> digit = typedDigit(*event)) {
-        if (!event->isAutoRepeat())
+        if (!repeats(*event))
             press(cursor_, digit);
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "frame/framemodel.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
@@ -73,6 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
@@ -82,11 +84,17 @@ private:
     void rodChanged(int rod, Change why);
     void placeCursor(const Cursor& cursor);
     QRect focusMark() const;
+    // Whether a key press repeats a key held down.
+    bool repeats(const QKeyEvent& event) const;
 
     FrameModel& model_;
     BeadArt art_;
     Cursor cursor_;
     std::optional<Bead> pressed_;
+    // The last key released, and when on clock_.
+    QElapsedTimer clock_;
+    quint32 releasedScanCode_ = 0;
+    qint64 releasedAt_ = 0;
 };
 
 } // namespace tovrin::frame
