@@ -141,10 +141,9 @@ void frmTovrin::buildControls() {
 // changes go to it, and the click and the settings store follow it.
 void frmTovrin::followModel() {
     frame::FrameModel& model = frame_->model();
-    QComboBox& cmbDP = markers_->cmbDP();
-    connect(&cmbDP, &QComboBox::currentIndexChanged, &model, &frame::FrameModel::setDecimalPlaces);
+    connect(markers_, &markers::PlaceMarkers::chosen, &model, &frame::FrameModel::setDecimalPlaces);
     connect(&model, &frame::FrameModel::decimalPlacesChanged, markers_,
-            &markers::PlaceMarkers::select);
+            &markers::PlaceMarkers::showPlaces);
     connect(chkSound_, &QCheckBox::toggled, &model, &frame::FrameModel::setSound);
     connect(&model, &frame::FrameModel::soundChanged, chkSound_, &QCheckBox::setChecked);
     MMCtl_ = new sound::ClickSound(*this, services_.player);
@@ -226,14 +225,14 @@ void frmTovrin::Form_Load() {
     // rods are made at 0, and the beads' places are the layout's.
     // 3. The decimal-places list.
     markers_->fillList();
-    // 4. The stored number of decimal places; the list selects it and a
-    // change of selection places the markers through the list's own event.
+    // 4. The stored number of decimal places; the list and the markers
+    // show a change of them.
     const StoredSettings stored = services_.settings.load();
     frame_->model().setDecimalPlaces(stored.decimalPlaces);
-    // 5. The stored sound setting.
+    // 5. The stored sound setting; the Sound box shows a change of it.
     frame_->model().setSound(stored.sound);
-    // 6. Place the markers for the selection, whatever step 4 did.
-    markers_->cmbDP_Click();
+    // 6. Show the decimal places, whatever step 4 did.
+    markers_->showPlaces(frame_->model().decimalPlaces());
     // 7. Clear.
     cmdReset_Click();
     entry_->txtPre().setFocus();

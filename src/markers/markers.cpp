@@ -171,12 +171,12 @@ void PlaceMarkers::fillList() {
     cmbDP_->setCurrentIndex(-1);
 }
 
-void PlaceMarkers::select(int places) {
-    cmbDP_->setCurrentIndex(places);
+void PlaceMarkers::cmbDP_Click() {
+    emit chosen(cmbDP_->currentIndex());
 }
 
-void PlaceMarkers::cmbDP_Click() {
-    const int k = cmbDP_->currentIndex();
+void PlaceMarkers::showPlaces(int k) {
+    cmbDP_->setCurrentIndex(k);
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent changed(cmbDP_, k);
         QAccessible::updateAccessibility(&changed);
