@@ -4,7 +4,6 @@
 #include "common/rodpitch.h"
 #include "frame/rodrules.h"
 
-#include <QtGlobal>
 #include <array>
 
 namespace tovrin::frame {
