@@ -73,7 +73,8 @@ private slots:
         QTest::newRow("3") << 3 << "shown 9038 | 6968 4898 2828 758";
         QTest::newRow("4") << 4 << "shown 8348 | 6278 4208 2138 68";
         QTest::newRow("14") << 14 << "shown 1448 | -622 -2692 -4762 -6832";
-        QTest::newRow("15") << 15 << "shown 758 | -1312 -3382 -5452 -7522";
+        // The point left of rod 0 is not drawn, so not shown.
+        QTest::newRow("15") << 15 << "hidden 758 | -1312 -3382 -5452 -7522";
     }
     void placesMarkers() {
         QFETCH(int, k);

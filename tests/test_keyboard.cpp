@@ -121,6 +121,88 @@ private slots:
         QCOMPARE(view.cursor(), frame::Cursor{});
     }
 
+    // A digit comes from the key's text, whatever modifier the layout needs
+    // to type it: on a French or Belgian layout the digit row types "&",
+    // "é", ... and needs Shift for the digits. A key whose text is no digit
+    // sets nothing, and Ctrl and Alt chords stay shortcuts.
+    void digitKeysOnEveryLayout_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("digit"); // the rod's after the key, from 9; -1: untouched
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("Shift+7 on a French layout") << int(Qt::Key_7) << shift << "7" << 7;
+        QTest::newRow("Shift+0 on a French layout") << int(Qt::Key_0) << shift << "0" << 0;
+        QTest::newRow("the 7 key unshifted on a French layout")
+            << int(Qt::Key_Egrave) << 0 << QStringLiteral("\u00e8") << -1;
+        QTest::newRow("the 1 key unshifted on a French layout")
+            << int(Qt::Key_Ampersand) << 0 << "&" << -1;
+        QTest::newRow("keypad 4") << int(Qt::Key_4) << int(Qt::KeypadModifier) << "4" << 4;
+        QTest::newRow("Super+5, as the preset field takes it")
+            << int(Qt::Key_5) << int(Qt::MetaModifier) << "5" << 5;
+        QTest::newRow("Shift+7 on a US layout") << int(Qt::Key_Ampersand) << shift << "&" << -1;
+        QTest::newRow("Ctrl+Shift+7")
+            << int(Qt::Key_7) << int(Qt::ControlModifier) + shift << "7" << -1;
+        QTest::newRow("Alt+Shift+7") << int(Qt::Key_7) << int(Qt::AltModifier) + shift << "7" << -1;
+        QTest::newRow("Ctrl+Alt+7")
+            << int(Qt::Key_7) << int(Qt::ControlModifier | Qt::AltModifier) << "7" << -1;
+    }
+    void digitKeysOnEveryLayout() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, digit);
+        test::Harness h;
+        frame::FrameView& view = h.frame().view();
+        QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(&view, Qt::Key_9);
+        h.media.log.clear();
+        const auto chord = Qt::KeyboardModifiers::fromInt(modifiers);
+        QKeyEvent press(QEvent::KeyPress, key, chord, text);
+        QApplication::sendEvent(&view, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, chord, text);
+        QApplication::sendEvent(&view, &release);
+        QCOMPARE(h.digits(),
+                 QStringLiteral("00000000000000") + QString::number(digit < 0 ? 9 : digit));
+        QCOMPARE(h.media.plays(), digit < 0 ? 0 : 1);
+        QCOMPARE(QApplication::focusWidget(), &view);
+    }
+
+    // A held key acts once, as its first press: its repeats neither set nor
+    // press again, so the rod clicks and is spoken once.
+    void heldKeyActsOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("5") << int(Qt::Key_5) << 0 << "5"
+                           << "000000000000005";
+        QTest::newRow("Shift+8 on a French layout")
+            << int(Qt::Key_8) << int(Qt::ShiftModifier) << "8"
+            << "000000000000008";
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << " "
+                               << "000000000000005";
+        QTest::newRow("R") << int(Qt::Key_R) << 0 << "r" << QString(15, QLatin1Char('0'));
+    }
+    void heldKeyActsOnce() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, digits);
+        test::Harness h;
+        frame::FrameView& view = h.frame().view();
+        QTest::keyClick(&h.window->entry().txtPre(), Qt::Key_Backtab, Qt::ShiftModifier);
+        const auto chord = Qt::KeyboardModifiers::fromInt(modifiers);
+        for (int i = 0; i < 20; ++i) { // the first press, then the key's repeats
+            QKeyEvent press(QEvent::KeyPress, key, chord, text, /*autorep=*/i > 0);
+            QApplication::sendEvent(&view, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, chord, text);
+        QApplication::sendEvent(&view, &release);
+        QCOMPARE(h.digits(), digits);
+        QCOMPARE(h.media.plays(), digits == QString(15, QLatin1Char('0')) ? 0 : 1);
+    }
+
     // The focus mark shows only while the frame has the focus: the window at
     // rest is drawn as without it.
     void focusMarkOnlyWithTheFocus() {

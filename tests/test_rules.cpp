@@ -70,6 +70,39 @@ private slots:
     }
 
     // Each digit puts the beads where the table says, in twips.
+    // The model holds the decimal places and the Sound setting: each change
+    // told once, a repeat or a value out of range not at all; the rods'
+    // place names and the reading follow the decimal places.
+    void modelHoldsTheSettings() {
+        frame::FrameModel model;
+        QList<int> places;
+        QList<bool> sounds;
+        QObject::connect(&model, &frame::FrameModel::decimalPlacesChanged, &model,
+                         [&places](int k) { places << k; });
+        QObject::connect(&model, &frame::FrameModel::soundChanged, &model,
+                         [&sounds](bool on) { sounds << on; });
+        QCOMPARE(model.decimalPlaces(), -1);
+        for (int k : {2, 2, 16, -2, 15, -1})
+            model.setDecimalPlaces(k);
+        QCOMPARE(places, (QList<int>{2, 15, -1}));
+        QCOMPARE(model.decimalPlaces(), -1);
+        for (bool on : {true, true, false})
+            model.setSound(on);
+        QCOMPARE(sounds, (QList<bool>{true, false}));
+
+        model.SetRodDigit(10, 1);
+        model.SetRodDigit(13, 3);
+        model.SetRodDigit(14, 4);
+        QCOMPARE(model.placeName(14), QStringLiteral("ones"));
+        QCOMPARE(model.reading(), QStringLiteral("10,034"));
+        model.setDecimalPlaces(1);
+        QCOMPARE(model.placeName(14), QStringLiteral("tenths"));
+        QCOMPARE(model.placeName(13), QStringLiteral("ones"));
+        QCOMPARE(model.reading(), QStringLiteral("1,003.4"));
+        model.setDecimalPlaces(0);
+        QCOMPARE(model.reading(), QStringLiteral("10,034"));
+    }
+
     void laysOutEachDigit_data() {
         QTest::addColumn<int>("digit");
         for (int d = 0; d < 10; ++d)
@@ -344,7 +377,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, point);
         QFETCH(QString, spoken);
-        QCOMPARE(QString::fromStdString(markers::shownNumber(
+        QCOMPARE(QString::fromStdString(tovrin::shownNumber(
                      digits.toStdString(), places, group.toStdString(), point.toStdString())),
                  spoken);
     }
@@ -365,7 +398,7 @@ private slots:
         QFETCH(int, rod);
         QFETCH(int, places);
         QFETCH(QString, name);
-        QCOMPARE(QString::fromLatin1(markers::placeName(rod, places)), name);
+        QCOMPARE(QString::fromLatin1(Places::placeName(rod, places)), name);
     }
 
     void readsStoredDecimalPlaces_data() {

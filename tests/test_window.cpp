@@ -98,8 +98,7 @@ private slots:
                                                              {"lblBl", " Billion "},
                                                              {"lblTl", " Trillion "},
                                                              {"cmbDP", ""},
-                                                             {"lblO", ""},
-                                                             {"Label2", ""}};
+                                                             {"lblO", ""}};
         for (const auto& [name, tip] : tips)
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(tip);
     }
@@ -301,8 +300,8 @@ private slots:
         // The top and bottom frame lines cover the rod line's ends.
         QCOMPARE(pixel(image, 81, 63), QColor(Qt::black));
         QCOMPARE(pixel(image, 81, 284), QColor(Qt::black));
-        // Label2 covers the marker left of rod 0: nothing but the window's
-        // colour in its rectangle.
+        // The marker left of rod 0 is not drawn: nothing but the window's
+        // colour in the strip left of the frame.
         for (int y = 14; y < 52; ++y)
             for (int x = 7; x < 64; ++x)
                 QCOMPARE(pixel(image, x, y), QColor(255, 224, 192));
@@ -326,7 +325,6 @@ private slots:
         const QList<QList<QObject*>> layers = {
             {named(w, "txtPre"), named(w, "cmdPre"), named(w, "cmdReset"), named(w, "cmbDP"),
              named(w, "chkSound")},
-            {named(w, "Label2")},
             {named(w, "lblTl")},
             {named(w, "lblBl")},
             {named(w, "lblMl")},
@@ -385,6 +383,37 @@ private slots:
         QCOMPARE(h.window->markers().cmbDP().currentIndex(), 2);
         QVERIFY(h.window->chkSound().isChecked());
         QVERIFY2(h.media.log.isEmpty(), "start-up made a sound");
+    }
+
+    // The list and the Sound box show the model's settings and write the
+    // user's changes to it; the markers, the click and the settings store
+    // follow the model, whoever changed it.
+    void controlsFollowTheModel() {
+        test::Harness h;
+        frame::FrameModel& model = h.frame().model();
+        QComboBox& list = h.window->markers().cmbDP();
+        QCheckBox& sound = h.window->chkSound();
+        QCOMPARE(model.decimalPlaces(), 2);
+        QVERIFY(model.sounds());
+
+        model.setDecimalPlaces(3);
+        QCOMPARE(list.currentIndex(), 3);
+        QCOMPARE(h.window->markers().lblDec().left(), 9038.0f); // placed for three
+        model.setSound(false);
+        QVERIFY(!sound.isChecked());
+        h.click(Row::img1, 14);
+        QVERIFY2(h.media.log.isEmpty(), "a click with Sound off");
+        QCOMPARE(h.settings.saves.size(), 2);
+        QCOMPARE(h.settings.stored, (app::StoredSettings{3, false}));
+
+        list.setCurrentIndex(0);
+        QCOMPARE(model.decimalPlaces(), 0);
+        QVERIFY(h.window->markers().lblDec().isHidden());
+        QTest::mouseClick(&sound, Qt::LeftButton);
+        QVERIFY(model.sounds());
+        h.click(Row::img1, 14);
+        QCOMPARE(h.media.plays(), 1);
+        QCOMPARE(h.settings.stored, (app::StoredSettings{0, true}));
     }
 
     void clearPutsEveryBeadToRestSilently() {

@@ -4,26 +4,6 @@
 <context>
     <name>Frame</name>
     <message>
-        <source> Five </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Four </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Three </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> One </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Two </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
         <translation type="unfinished"></translation>
@@ -63,6 +43,26 @@
     </message>
     <message>
         <source>R reads the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -229,15 +229,7 @@
 <context>
     <name>Markers</name>
     <message>
-        <source> Decimal </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Thousand </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -245,15 +237,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Million </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Millions separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Billion </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -261,11 +245,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Trillion </source>
+        <source>Trillions separator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trillions separator</source>
+        <source>Decimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thousand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Million</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Billion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trillion</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -400,23 +400,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Set Decimal Point </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Reset </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Sound</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Play Click Sound </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -436,23 +420,32 @@
         <source>Frame cleared, reads %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Set Decimal Point</source>
+        <extracomment>The tooltip of the decimal-places list&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Click Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
-    <message>
-        <source> Preset Value </source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Preset value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Load with preset value </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -469,6 +462,14 @@
     </message>
     <message>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load with preset value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,26 +4,6 @@
 <context>
     <name>Frame</name>
     <message>
-        <source> Five </source>
-        <translation> Cinq </translation>
-    </message>
-    <message>
-        <source> Four </source>
-        <translation> Quatre </translation>
-    </message>
-    <message>
-        <source> Three </source>
-        <translation> Trois </translation>
-    </message>
-    <message>
-        <source> One </source>
-        <translation> Un </translation>
-    </message>
-    <message>
-        <source> Two </source>
-        <translation> Deux </translation>
-    </message>
-    <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
         <translation>supérieure</translation>
@@ -65,6 +45,26 @@
         <source>R reads the number</source>
         <translation>R lit le nombre</translation>
     </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -80,7 +80,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A lesson begins: %1 the task (&quot;358 plus 467&quot;), then what comes now.</extracomment>
-        <translation type="unfinished">%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1: set %2</source>
@@ -174,7 +174,7 @@
     <message>
         <source>%1, %2</source>
         <extracomment>One move: %1 what this rod is asked to do, %2 the press (&quot;take away 4, raise the five-bead&quot;).</extracomment>
-        <translation type="unfinished">%1 : %2 {1,?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>plus %1</source>
@@ -229,44 +229,44 @@
 <context>
     <name>Markers</name>
     <message>
-        <source> Decimal </source>
-        <translation> Virgule </translation>
-    </message>
-    <message>
         <source>Decimal point</source>
         <translation>Séparateur décimal</translation>
-    </message>
-    <message>
-        <source> Thousand </source>
-        <translation> Mille </translation>
     </message>
     <message>
         <source>Thousands separator</source>
         <translation>Séparateur des milliers</translation>
     </message>
     <message>
-        <source> Million </source>
-        <translation> Million </translation>
-    </message>
-    <message>
         <source>Millions separator</source>
         <translation>Séparateur des millions</translation>
-    </message>
-    <message>
-        <source> Billion </source>
-        <translation> Milliard </translation>
     </message>
     <message>
         <source>Billions separator</source>
         <translation>Séparateur des milliards</translation>
     </message>
     <message>
-        <source> Trillion </source>
-        <translation> Billion </translation>
-    </message>
-    <message>
         <source>Trillions separator</source>
         <translation>Séparateur des billions</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Thousand</source>
+        <translation>Mille</translation>
+    </message>
+    <message>
+        <source>Million</source>
+        <translation>Million</translation>
+    </message>
+    <message>
+        <source>Billion</source>
+        <translation>Milliard</translation>
+    </message>
+    <message>
+        <source>Trillion</source>
+        <translation>Billion</translation>
     </message>
 </context>
 <context>
@@ -400,24 +400,8 @@
         <translation>Décimales</translation>
     </message>
     <message>
-        <source> Set Decimal Point </source>
-        <translation> Choisir le nombre de décimales </translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Effacer</translation>
-    </message>
-    <message>
-        <source> Reset </source>
-        <translation> Remettre à zéro </translation>
-    </message>
-    <message>
-        <source>  Sound</source>
-        <translation>  Son</translation>
-    </message>
-    <message>
-        <source> Play Click Sound </source>
-        <translation> Jouer le son du clic </translation>
     </message>
     <message>
         <source>Decimal places</source>
@@ -436,13 +420,26 @@
         <source>Frame cleared, reads %1</source>
         <translation>Boulier remis à zéro, indique %1</translation>
     </message>
+    <message>
+        <source>Set Decimal Point</source>
+        <extracomment>The tooltip of the decimal-places list&apos;s caption.</extracomment>
+        <translation>Choisir le nombre de décimales</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Play Click Sound</source>
+        <translation>Jouer le son du clic</translation>
+    </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
-    <message>
-        <source> Preset Value </source>
-        <translation> Valeur à poser </translation>
-    </message>
     <message>
         <source>Preset value</source>
         <translation>Valeur à poser</translation>
@@ -450,10 +447,6 @@
     <message>
         <source>Preset</source>
         <translation>Poser</translation>
-    </message>
-    <message>
-        <source> Load with preset value </source>
-        <translation> Poser cette valeur sur le boulier </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
@@ -470,6 +463,14 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Preset Value</source>
+        <translation>Valeur à poser</translation>
+    </message>
+    <message>
+        <source>Load with preset value</source>
+        <translation>Poser cette valeur sur le boulier</translation>
     </message>
     <message>
         <source>a space</source>

@@ -4,26 +4,6 @@
 <context>
     <name>Frame</name>
     <message>
-        <source> Five </source>
-        <translation> 五 </translation>
-    </message>
-    <message>
-        <source> Four </source>
-        <translation> 四 </translation>
-    </message>
-    <message>
-        <source> Three </source>
-        <translation> 三 </translation>
-    </message>
-    <message>
-        <source> One </source>
-        <translation> 一 </translation>
-    </message>
-    <message>
-        <source> Two </source>
-        <translation> 二 </translation>
-    </message>
-    <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
         <translation>五玉</translation>
@@ -65,6 +45,26 @@
         <source>R reads the number</source>
         <translation>Rキーで数を読み上げます</translation>
     </message>
+    <message>
+        <source>One</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>五</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -80,7 +80,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A lesson begins: %1 the task (&quot;358 plus 467&quot;), then what comes now.</extracomment>
-        <translation type="unfinished">%1：%2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1: set %2</source>
@@ -172,7 +172,7 @@
     <message>
         <source>%1, %2</source>
         <extracomment>One move: %1 what this rod is asked to do, %2 the press (&quot;take away 4, raise the five-bead&quot;).</extracomment>
-        <translation type="unfinished">%1：%2 {1,?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>plus %1</source>
@@ -227,44 +227,44 @@
 <context>
     <name>Markers</name>
     <message>
-        <source> Decimal </source>
-        <translation> 小数点 </translation>
-    </message>
-    <message>
         <source>Decimal point</source>
         <translation>小数点</translation>
-    </message>
-    <message>
-        <source> Thousand </source>
-        <translation> 千 </translation>
     </message>
     <message>
         <source>Thousands separator</source>
         <translation>千の桁区切り</translation>
     </message>
     <message>
-        <source> Million </source>
-        <translation> 百万 </translation>
-    </message>
-    <message>
         <source>Millions separator</source>
         <translation>百万の桁区切り</translation>
-    </message>
-    <message>
-        <source> Billion </source>
-        <translation> 十億 </translation>
     </message>
     <message>
         <source>Billions separator</source>
         <translation>十億の桁区切り</translation>
     </message>
     <message>
-        <source> Trillion </source>
-        <translation> 兆 </translation>
-    </message>
-    <message>
         <source>Trillions separator</source>
         <translation>兆の桁区切り</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>小数点</translation>
+    </message>
+    <message>
+        <source>Thousand</source>
+        <translation>千</translation>
+    </message>
+    <message>
+        <source>Million</source>
+        <translation>百万</translation>
+    </message>
+    <message>
+        <source>Billion</source>
+        <translation>十億</translation>
+    </message>
+    <message>
+        <source>Trillion</source>
+        <translation>兆</translation>
     </message>
 </context>
 <context>
@@ -398,24 +398,8 @@
         <translation>小数の桁数</translation>
     </message>
     <message>
-        <source> Set Decimal Point </source>
-        <translation> 小数点の位置を決める </translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>クリア</translation>
-    </message>
-    <message>
-        <source> Reset </source>
-        <translation> ご破算にする </translation>
-    </message>
-    <message>
-        <source>  Sound</source>
-        <translation>  音</translation>
-    </message>
-    <message>
-        <source> Play Click Sound </source>
-        <translation> クリック音を鳴らす </translation>
     </message>
     <message>
         <source>Decimal places</source>
@@ -433,13 +417,26 @@
         <source>Frame cleared, reads %1</source>
         <translation>ご破算にしました、%1</translation>
     </message>
+    <message>
+        <source>Set Decimal Point</source>
+        <extracomment>The tooltip of the decimal-places list&apos;s caption.</extracomment>
+        <translation>小数点の位置を決める</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>ご破算にする</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>Play Click Sound</source>
+        <translation>クリック音を鳴らす</translation>
+    </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
-    <message>
-        <source> Preset Value </source>
-        <translation> 置く数 </translation>
-    </message>
     <message>
         <source>Preset value</source>
         <translation>置く数</translation>
@@ -447,10 +444,6 @@
     <message>
         <source>Preset</source>
         <translation>置数</translation>
-    </message>
-    <message>
-        <source> Load with preset value </source>
-        <translation> 入力した数をそろばんに置く </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
@@ -467,6 +460,14 @@
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Preset Value</source>
+        <translation>置く数</translation>
+    </message>
+    <message>
+        <source>Load with preset value</source>
+        <translation>入力した数をそろばんに置く</translation>
     </message>
     <message>
         <source>a space</source>

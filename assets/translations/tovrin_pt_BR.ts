@@ -4,26 +4,6 @@
 <context>
     <name>Frame</name>
     <message>
-        <source> Five </source>
-        <translation> Cinco </translation>
-    </message>
-    <message>
-        <source> Four </source>
-        <translation> Quatro </translation>
-    </message>
-    <message>
-        <source> Three </source>
-        <translation> Três </translation>
-    </message>
-    <message>
-        <source> One </source>
-        <translation> Um </translation>
-    </message>
-    <message>
-        <source> Two </source>
-        <translation> Dois </translation>
-    </message>
-    <message>
         <source>upper</source>
         <extracomment>The bead above the beam, worth five. One short word: a screen reader says it at each move.</extracomment>
         <translation>superior</translation>
@@ -65,6 +45,26 @@
         <source>R reads the number</source>
         <translation>R lê o número</translation>
     </message>
+    <message>
+        <source>One</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -80,7 +80,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A lesson begins: %1 the task (&quot;358 plus 467&quot;), then what comes now.</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: set %2</source>
@@ -174,7 +174,7 @@
     <message>
         <source>%1, %2</source>
         <extracomment>One move: %1 what this rod is asked to do, %2 the press (&quot;take away 4, raise the five-bead&quot;).</extracomment>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>plus %1</source>
@@ -229,44 +229,44 @@
 <context>
     <name>Markers</name>
     <message>
-        <source> Decimal </source>
-        <translation> Decimal </translation>
-    </message>
-    <message>
         <source>Decimal point</source>
         <translation>Vírgula decimal</translation>
-    </message>
-    <message>
-        <source> Thousand </source>
-        <translation> Milhar </translation>
     </message>
     <message>
         <source>Thousands separator</source>
         <translation>Separador de milhares</translation>
     </message>
     <message>
-        <source> Million </source>
-        <translation> Milhão </translation>
-    </message>
-    <message>
         <source>Millions separator</source>
         <translation>Separador de milhões</translation>
-    </message>
-    <message>
-        <source> Billion </source>
-        <translation> Bilhão </translation>
     </message>
     <message>
         <source>Billions separator</source>
         <translation>Separador de bilhões</translation>
     </message>
     <message>
-        <source> Trillion </source>
-        <translation> Trilhão </translation>
-    </message>
-    <message>
         <source>Trillions separator</source>
         <translation>Separador de trilhões</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Thousand</source>
+        <translation>Milhar</translation>
+    </message>
+    <message>
+        <source>Million</source>
+        <translation>Milhão</translation>
+    </message>
+    <message>
+        <source>Billion</source>
+        <translation>Bilhão</translation>
+    </message>
+    <message>
+        <source>Trillion</source>
+        <translation>Trilhão</translation>
     </message>
 </context>
 <context>
@@ -400,24 +400,8 @@
         <translation>Casas dec.</translation>
     </message>
     <message>
-        <source> Set Decimal Point </source>
-        <translation> Definir as casas decimais </translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Limpar</translation>
-    </message>
-    <message>
-        <source> Reset </source>
-        <translation> Zerar </translation>
-    </message>
-    <message>
-        <source>  Sound</source>
-        <translation>  Som</translation>
-    </message>
-    <message>
-        <source> Play Click Sound </source>
-        <translation> Tocar o som de clique </translation>
     </message>
     <message>
         <source>Decimal places</source>
@@ -436,13 +420,26 @@
         <source>Frame cleared, reads %1</source>
         <translation>Soroban zerado, marca %1</translation>
     </message>
+    <message>
+        <source>Set Decimal Point</source>
+        <extracomment>The tooltip of the decimal-places list&apos;s caption.</extracomment>
+        <translation>Definir as casas decimais</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Play Click Sound</source>
+        <translation>Tocar o som de clique</translation>
+    </message>
 </context>
 <context>
     <name>tovrin::entry::PresetEntry</name>
-    <message>
-        <source> Preset Value </source>
-        <translation> Valor a registrar </translation>
-    </message>
     <message>
         <source>Preset value</source>
         <translation>Valor a registrar</translation>
@@ -450,10 +447,6 @@
     <message>
         <source>Preset</source>
         <translation>Registrar</translation>
-    </message>
-    <message>
-        <source> Load with preset value </source>
-        <translation> Registrar este valor no soroban </translation>
     </message>
     <message>
         <source>Without decimal point, only 15 numbers allowed</source>
@@ -470,6 +463,14 @@
     <message>
         <source>Error</source>
         <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Preset Value</source>
+        <translation>Valor a registrar</translation>
+    </message>
+    <message>
+        <source>Load with preset value</source>
+        <translation>Registrar este valor no soroban</translation>
     </message>
     <message>
         <source>a space</source>

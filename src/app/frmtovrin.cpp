@@ -1,6 +1,5 @@
 #include "app/frmtovrin.h"
 
-#include "app/formaccess.h"
 #include "app/settingsstore.h"
 #include "app/windowframe.h"
 #include "common/announce.h"
@@ -17,6 +16,7 @@
 #include "markers/placement.h"
 #include "sound/clicksound.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -40,6 +40,14 @@ const QColor kGreenText = layoutColor(0x00008000);
 constexpr int kInnerWidth = 12090;
 constexpr int kInnerHeight = 5325;
 
+// A screen reader sees the window as a frame holding its controls.
+QAccessibleInterface* formFactory(const QString& className, QObject* object) {
+    if (object->isWidgetType() &&
+        className == QLatin1String(frmTovrin::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 void raiseAll(const std::vector<QWidget*>& widgets) {
     for (QWidget* w : widgets)
         w->raise();
@@ -51,9 +59,7 @@ frmTovrin::frmTovrin(Services services)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
-    // Before anything asks for the window's accessible interface: a screen
-    // reader sees a frame with the controls in it.
-    installFormAccessibility(staticMetaObject);
+    QAccessible::installFactory(formFactory);
     setObjectName(QStringLiteral("frmTovrin"));
     setWindowTitle(QStringLiteral("Tovrin"));
     setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/tovrin/tovrin.png")))));
@@ -74,7 +80,7 @@ frmTovrin::~frmTovrin() = default;
 void frmTovrin::buildControls() {
     frame_ = new frame::CountingFrame(*this);
     markers_ = new markers::PlaceMarkers(*this);
-    entry_ = new entry::PresetEntry(*this, frame_->model(), *markers_, services_.messages);
+    entry_ = new entry::PresetEntry(*this, frame_->model(), services_.messages);
 
     //: The caption beside the decimal-places list; it must fit its box.
     Label1_ = new QLabel(tr("Dec Places"), this);
@@ -82,7 +88,9 @@ void frmTovrin::buildControls() {
     Label1_->setGeometry(twipsRect(1440, 4690, 1620, 300));
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1_->setFont(layoutFont("MS Sans Serif", 12));
-    Label1_->setToolTip(tr(" Set Decimal Point "));
+    //: The tooltip of the decimal-places list's caption.
+    Label1_->setToolTip(toolTipText(tr("Set Decimal Point")));
+    Label1_->setAccessibleDescription(tr("Set Decimal Point"));
     QPalette green = Label1_->palette();
     green.setColor(QPalette::WindowText, kGreenText);
     Label1_->setPalette(green);
@@ -91,29 +99,21 @@ void frmTovrin::buildControls() {
     cmdReset_->setObjectName(QStringLiteral("cmdReset"));
     cmdReset_->setGeometry(twipsRect(3132, 4605, 1600, 500));
     cmdReset_->setFont(layoutFont("MS Sans Serif", 13.5));
-    cmdReset_->setToolTip(tr(" Reset "));
+    cmdReset_->setToolTip(toolTipText(tr("Reset")));
+    cmdReset_->setAccessibleDescription(tr("Reset"));
     pressOnEnter(*cmdReset_);
     connect(cmdReset_, &QPushButton::clicked, this, &frmTovrin::cmdReset_Click);
 
-    chkSound_ = new QCheckBox(tr("  Sound"), this);
+    // The caption stands two blanks off the box's edge.
+    chkSound_ = new QCheckBox(QStringLiteral("  ") + tr("Sound"), this);
+    chkSound_->setAccessibleName(tr("Sound"));
     chkSound_->setObjectName(QStringLiteral("chkSound"));
     chkSound_->setGeometry(twipsRect(10110, 4590, 1245, 500));
     chkSound_->setLayoutDirection(Qt::RightToLeft); // caption left, box right
     chkSound_->setFont(layoutFont("MS Sans Serif", 12));
-    chkSound_->setToolTip(tr(" Play Click Sound "));
+    chkSound_->setToolTip(toolTipText(tr("Play Click Sound")));
+    chkSound_->setAccessibleDescription(tr("Play Click Sound"));
     chkSound_->setPalette(green);
-    MMCtl_ = new sound::ClickSound(*chkSound_, services_.player);
-    // Every move of a rod clicks; Clear is silent.
-    connect(&frame_->model(), &frame::FrameModel::changed, MMCtl_, [this](int, frame::Change why) {
-        if (why != frame::Change::Cleared)
-            MMCtl_->PlayClick();
-    });
-
-    Label2_ = new QLabel(this);
-    Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setGeometry(twipsRect(105, 210, 855, 570));
-    Label2_->setAutoFillBackground(true); // opaque, in the window's colour
-    keepOutOfAccessibleTree(*Label2_);    // a cover with nothing to read
 
     // The five input controls take the focus, in this order, and after them
     // the frame, for the keyboard's road to the beads.
@@ -134,22 +134,32 @@ void frmTovrin::buildControls() {
     setTabOrder(&cmbDP, chkSound_);
     setTabOrder(chkSound_, &frame_->view());
 
-    // A screen reader names each rod's place, which follows the decimal
-    // places, and hears what Preset loaded.
-    frame_->view().setPlaceNames([this](int rod) {
-        return QCoreApplication::translate(
-            "Places", markers::placeName(rod, markers_->cmbDP().currentIndex()));
+    followModel();
+}
+
+// The model holds the frame's state; the controls show it and the user's
+// changes go to it, and the click and the settings store follow it.
+void frmTovrin::followModel() {
+    frame::FrameModel& model = frame_->model();
+    connect(markers_, &markers::PlaceMarkers::chosen, &model, &frame::FrameModel::setDecimalPlaces);
+    connect(&model, &frame::FrameModel::decimalPlacesChanged, markers_,
+            &markers::PlaceMarkers::showPlaces);
+    connect(chkSound_, &QCheckBox::toggled, &model, &frame::FrameModel::setSound);
+    connect(&model, &frame::FrameModel::soundChanged, chkSound_, &QCheckBox::setChecked);
+    MMCtl_ = new sound::ClickSound(*this, services_.player);
+    connect(&model, &frame::FrameModel::soundChanged, MMCtl_, &sound::ClickSound::setOn);
+    // Every move of a rod clicks; Clear is silent.
+    connect(&model, &frame::FrameModel::changed, MMCtl_, [this](int, frame::Change why) {
+        if (why != frame::Change::Cleared)
+            MMCtl_->PlayClick();
     });
-    frame_->view().setReading([this] { return shownNumber(); });
-    connect(&markers_->cmbDP(), &QComboBox::currentIndexChanged, frame_,
-            &frame::CountingFrame::placesChanged);
     // Preset says the number as the frame shows it, and the decimal places
     // when it changed them.
     connect(entry_, &entry::PresetEntry::loaded, this, [this](bool placesChanged) {
         if (placesChanged)
             announce(*this,
                      //: Said after a Preset that changed the decimal places: %1 the number.
-                     tr("%1, %Ln decimal place(s)", nullptr, markers_->cmbDP().currentIndex())
+                     tr("%1, %Ln decimal place(s)", nullptr, frame_->model().decimalPlaces())
                          .arg(shownNumber()));
         else
             announce(*this, shownNumber());
@@ -157,10 +167,7 @@ void frmTovrin::buildControls() {
 }
 
 QString frmTovrin::shownNumber() const {
-    const QLocale locale;
-    return QString::fromStdString(markers::shownNumber(
-        frame_->model().digitText().toStdString(), markers_->cmbDP().currentIndex(),
-        locale.groupSeparator().toStdString(), locale.decimalPoint().toStdString()));
+    return frame_->model().reading();
 }
 
 // Overlapping controls are drawn in a fixed order. Raising from the back
@@ -172,7 +179,6 @@ void frmTovrin::stackControls() {
     raiseAll(frame_->digitBoxes());
     for (int i = 0; i < 4; ++i) // lblTh first, lblTl in front
         markers_->separator(i).raise();
-    Label2_->raise();
     for (QWidget* w : {static_cast<QWidget*>(&markers_->cmbDP()), static_cast<QWidget*>(cmdReset_),
                        static_cast<QWidget*>(&entry_->txtPre()),
                        static_cast<QWidget*>(&entry_->cmdPre()), static_cast<QWidget*>(chkSound_)})
@@ -219,27 +225,29 @@ void frmTovrin::Form_Load() {
     // rods are made at 0, and the beads' places are the layout's.
     // 3. The decimal-places list.
     markers_->fillList();
-    // 4. The stored number of decimal places; a change of selection places
-    // the markers through the list's own event.
+    // 4. The stored number of decimal places; the list and the markers
+    // show a change of them.
     const StoredSettings stored = services_.settings.load();
-    markers_->cmbDP().setCurrentIndex(stored.decimalPlaces);
-    // 5. The stored sound setting.
-    chkSound_->setChecked(stored.sound);
-    // 6. Place the markers for the selection, whatever step 4 did.
-    markers_->cmbDP_Click();
+    frame_->model().setDecimalPlaces(stored.decimalPlaces);
+    // 5. The stored sound setting; the Sound box shows a change of it.
+    frame_->model().setSound(stored.sound);
+    // 6. Show the decimal places, whatever step 4 did.
+    markers_->showPlaces(frame_->model().decimalPlaces());
     // 7. Clear.
     cmdReset_Click();
     entry_->txtPre().setFocus();
     // From now on each change of a setting is saved at once, so that no way
     // of ending the program (a lost display, a kill) loses a choice made.
     saved_ = currentSettings();
-    connect(&markers_->cmbDP(), &QComboBox::currentIndexChanged, this, &frmTovrin::saveSettings);
-    connect(chkSound_, &QCheckBox::toggled, this, &frmTovrin::saveSettings);
+    connect(&frame_->model(), &frame::FrameModel::decimalPlacesChanged, this,
+            &frmTovrin::saveSettings);
+    connect(&frame_->model(), &frame::FrameModel::soundChanged, this, &frmTovrin::saveSettings);
 }
 
 StoredSettings frmTovrin::currentSettings() const {
-    return {.decimalPlaces = static_cast<std::int16_t>(markers_->cmbDP().currentIndex()),
-            .sound = chkSound_->isChecked()};
+    const frame::FrameModel& model = frame_->model();
+    return {.decimalPlaces = static_cast<std::int16_t>(model.decimalPlaces()),
+            .sound = model.sounds()};
 }
 
 void frmTovrin::saveSettings() {

@@ -72,6 +72,7 @@ protected:
 
 private:
     void buildControls();
+    void followModel();
     void stackControls();
     void Form_Load();
     // Centres the window, `outer` pixels with `frame` around the inner area.
@@ -82,12 +83,11 @@ private:
     void saveSettings();
 
     Services services_;
-    sound::ClickSound* MMCtl_ = nullptr; // a child of chkSound_
+    sound::ClickSound* MMCtl_ = nullptr;
     frame::CountingFrame* frame_ = nullptr;
     markers::PlaceMarkers* markers_ = nullptr;
     entry::PresetEntry* entry_ = nullptr;
     QLabel* Label1_ = nullptr;
-    QLabel* Label2_ = nullptr;
     QPushButton* cmdReset_ = nullptr;
     QCheckBox* chkSound_ = nullptr;
     QPointF centred_;

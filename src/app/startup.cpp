@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
 #include "app/language.h"
+#include "frame/countingframe.h"
 #include "sound/serverplayer.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -140,11 +140,13 @@ Services RealServices::services() {
 }
 
 void prepareSoundAfterFirstFrame(frmTovrin& window, sound::ServerPlayer& player) {
-    // The sound libraries load on the player's worker, after the first frame
-    // is out, so the window never waits for them; a click before they are
-    // ready waits on the worker and still sounds.
+    // With Sound on, the player's worker loads the sound libraries, connects
+    // and stores the click once the first frame is out, so the window never
+    // waits for them. With Sound off nothing is loaded then: the first click
+    // after Sound is turned on does it all on the worker and sounds when it
+    // is done, as does a click that comes before the worker is ready.
     new AfterFirstPaint(window, [&player, &window] {
-        if (window.chkSound().isChecked())
+        if (window.frame().model().sounds())
             player.prepare();
     });
 }

@@ -46,9 +46,9 @@ private:
     std::unique_ptr<sound::ServerPlayer> player_;
 };
 
-// Right after the window's first frame is out, has the player connect to
-// the sound server and store the click there, so that the first click is as
-// prompt as any later one.
+// Right after the window's first frame is out, and only while Sound is on,
+// has the player connect to the sound server and store the click there, so
+// that the first click is as prompt as any later one.
 void prepareSoundAfterFirstFrame(frmTovrin& window, sound::ServerPlayer& player);
 
 } // namespace tovrin::app

@@ -1,7 +1,5 @@
 #include "common/announce.h"
 
-#include "common/accessfactory.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
@@ -77,7 +75,7 @@ QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
 void announce(QWidget& source, const QString& text) {
     if (!QAccessible::isActive())
         return;
-    installAccessibleFactory(noticeFactory);
+    QAccessible::installFactory(noticeFactory);
     QWidget* window = source.window();
     // A raised widget becomes its parent's last child (QObject::children()),
     // so the first notice among the children is the one used longest ago.

@@ -11,4 +11,11 @@ inline std::u16string_view utf16View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+// A tooltip as the layout shows it: its words with one blank either side.
+// The blanks are the layout's, not the words': they are added here, never
+// translated or spoken.
+inline QString toolTipText(const QString& words) {
+    return QLatin1Char(' ') + words + QLatin1Char(' ');
+}
+
 } // namespace tovrin

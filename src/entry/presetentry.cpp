@@ -9,7 +9,6 @@
 #include "entry/messagebox.h"
 #include "entry/presetrules.h"
 #include "frame/framemodel.h"
-#include "markers/markers.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -219,9 +218,8 @@ void PresetField::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, markers::PlaceMarkers& markers,
-                         MessageBox& messages)
-    : QObject(&form), form_(form), frame_(frame), markers_(markers), messages_(messages),
+PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, MessageBox& messages)
+    : QObject(&form), form_(form), frame_(frame), messages_(messages),
       signs_(localeSigns(QLocale())) {
     setObjectName(QStringLiteral("entry"));
     txtPre_ = new PresetField(*this, &form);
@@ -229,8 +227,9 @@ PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, markers::Place
     txtPre_->setGeometry(twipsRect(4794, 4660, 2500, 390));
     txtPre_->setAlignment(Qt::AlignCenter);
     txtPre_->setMaxLength(kFieldMaxLength);
-    txtPre_->setToolTip(tr(" Preset Value "));
-    txtPre_->setAccessibleName(tr("Preset value")); // the tooltip stays its description
+    txtPre_->setToolTip(toolTipText(tr("Preset Value")));
+    txtPre_->setAccessibleName(tr("Preset value"));
+    txtPre_->setAccessibleDescription(tr("Preset Value"));
     txtPre_->setFont(layoutFont("Arial", 12));
     QPalette pal = txtPre_->palette();
     pal.setColor(QPalette::Base, kFieldColor);
@@ -239,7 +238,8 @@ PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, markers::Place
     cmdPre_ = new FaceButton(tr("Preset"), layoutColor(kButtonFace), &form);
     cmdPre_->setObjectName(QStringLiteral("cmdPre"));
     cmdPre_->setGeometry(twipsRect(7359, 4605, 1600, 500));
-    cmdPre_->setToolTip(tr(" Load with preset value "));
+    cmdPre_->setToolTip(toolTipText(tr("Load with preset value")));
+    cmdPre_->setAccessibleDescription(tr("Load with preset value"));
     cmdPre_->setFont(layoutFont("MS Sans Serif", 13.5));
     pressOnEnter(*cmdPre_);
     connect(cmdPre_, &QPushButton::clicked, this, &PresetEntry::cmdPre_Click);
@@ -335,10 +335,10 @@ void PresetEntry::cmdPre_Click() {
     }
     for (const RodDigit& rd : plan.digits)
         frame_.SetRodDigit(rd.rod, rd.digit);
-    // Setting the selection moves the markers through the list's own event.
-    const int placesBefore = markers_.cmbDP().currentIndex();
-    markers_.select(plan.decimals);
-    emit loaded(markers_.cmbDP().currentIndex() != placesBefore);
+    // The list and the markers follow the model's decimal places.
+    const int placesBefore = frame_.decimalPlaces();
+    frame_.setDecimalPlaces(plan.decimals);
+    emit loaded(frame_.decimalPlaces() != placesBefore);
 }
 
 void PresetEntry::reportBadInput(const PresetPlan& plan) {

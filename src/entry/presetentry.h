@@ -13,9 +13,6 @@ class QPushButton;
 namespace tovrin::frame {
 class FrameModel;
 }
-namespace tovrin::markers {
-class PlaceMarkers;
-}
 
 namespace tovrin::entry {
 
@@ -68,8 +65,7 @@ private:
 class PresetEntry final : public QObject {
     Q_OBJECT
 public:
-    PresetEntry(QWidget& form, frame::FrameModel& frame, markers::PlaceMarkers& markers,
-                MessageBox& messages);
+    PresetEntry(QWidget& form, frame::FrameModel& frame, MessageBox& messages);
 
     QLineEdit& txtPre() const { return *txtPre_; }
     QPushButton& cmdPre() const { return *cmdPre_; }
@@ -108,7 +104,6 @@ private:
 
     QWidget& form_;
     frame::FrameModel& frame_;
-    markers::PlaceMarkers& markers_;
     MessageBox& messages_;
     PresetField* txtPre_ = nullptr;
     QPushButton* cmdPre_ = nullptr;

@@ -1,41 +1,22 @@
 #include "frame/beadaccess.h"
 
-#include "common/accessfactory.h"
 #include "common/announce.h"
+#include "frame/frametext.h"
 #include "frame/frameview.h"
 #include "frame/geometry.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QLocale>
 
 namespace tovrin::frame {
 
 namespace {
 
-// The beads by name, in the order of kTopDown: short, since a screen reader
-// says a name at every move of the cursor.
-constexpr const char* kBeadNames[kRowCount] = {
-    //: The bead above the beam, worth five. One short word: a screen reader says it at each move.
-    QT_TRANSLATE_NOOP("Frame", "upper"),
-    //: The lower bead nearest the beam, worth one. One short word.
-    QT_TRANSLATE_NOOP("Frame", "first"),
-    //: The second lower bead from the beam. One short word.
-    QT_TRANSLATE_NOOP("Frame", "second"),
-    //: The third lower bead from the beam. One short word.
-    QT_TRANSLATE_NOOP("Frame", "third"),
-    //: The fourth lower bead, the lowest. One short word.
-    QT_TRANSLATE_NOOP("Frame", "fourth")};
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("Frame", text);
-}
-
 // "tens 3": the rod's place and its digit.
 QString rodName(const FrameView& view, int rod) {
+    const FrameModel& model = view.model();
     //: A rod as a screen reader names it: %1 its place ("tens"), %2 its digit.
-    return QCoreApplication::translate("Frame", "%1 %2")
-        .arg(view.placeOf(rod), QLocale().toString(view.model().digit(rod)));
+    return FrameText::tr("%1 %2").arg(model.placeName(rod), QLocale().toString(model.digit(rod)));
 }
 
 class FrameAccessible;
@@ -62,7 +43,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? translated(kBeadNames[topDownLevel(bead_.row)]) : QString();
+        return t == QAccessible::Name ? FrameText::beadName(bead_.row) : QString();
     }
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -159,10 +140,9 @@ public:
         // reader speaks as the keyboard reaches the frame, and the key that
         // reads it again with its description.
         if (t == QAccessible::Name)
-            return QCoreApplication::translate("Frame", "Counting frame, reads %1")
-                .arg(view().reading());
+            return FrameText::tr("Counting frame, reads %1").arg(view().model().reading());
         if (t == QAccessible::Description)
-            return QCoreApplication::translate("Frame", "R reads the number");
+            return FrameText::tr("R reads the number");
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return kRodCount; }
@@ -259,9 +239,7 @@ QAccessible::State BeadAccessible::state() const {
 void BeadAccessible::doAction(const QString& action) {
     if (action != pressAction())
         return;
-    FrameView& view = rod_.view();
-    view.model().press(bead_.row, bead_.rod);
-    sayRod(view, bead_.rod);
+    rod_.view().press(bead_);
 }
 
 QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
@@ -278,7 +256,7 @@ FrameAccessible* accessibleFrame(FrameView& view) {
 } // namespace
 
 void installFrameAccessibility() {
-    installAccessibleFactory(frameFactory);
+    QAccessible::installFactory(frameFactory);
 }
 
 void tellCursorMoved(FrameView& view) {
@@ -297,7 +275,7 @@ void sayRod(FrameView& view, int rod) {
 
 void sayReading(FrameView& view) {
     if (QAccessible::isActive())
-        announce(*view.window(), view.reading());
+        announce(*view.window(), view.model().reading());
 }
 
 void tellRodChanged(FrameView& view, int rod, Change why) {

@@ -15,7 +15,8 @@ namespace tovrin::frame {
 
 class FrameView;
 
-// Registers the frame's accessible interface with Qt; safe to call again.
+// Registers the frame's accessible interface with Qt, which keeps it once
+// however often it is given and until its application ends.
 void installFrameAccessibility();
 
 // Tells a listening screen reader that the cursor stands on another bead.

@@ -3,11 +3,10 @@
 #include "common/colors.h"
 #include "common/layoutfont.h"
 #include "common/twips.h"
-#include "frame/beadaccess.h"
+#include "frame/frametext.h"
 #include "frame/frameview.h"
 #include "frame/geometry.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 
@@ -38,7 +37,6 @@ QLabel* makeDigitBox(int rod, const QFont& font, QWidget& form) {
 
 CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("frame"));
-    installFrameAccessibility();
     model_ = new FrameModel(this);
     view_ = new FrameView(*model_, form);
     const QFont digitFont = layoutFont("Arial", 14.25);
@@ -47,12 +45,6 @@ CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
         ShowRodDigit(rod);
     }
     connect(model_, &FrameModel::changed, this, &CountingFrame::ShowRodDigit);
-    connect(model_, &FrameModel::changed, view_, &FrameView::rodChanged);
-    connect(model_, &FrameModel::changed, view_,
-            [view = view_](int rod, Change why) { tellRodChanged(*view, rod, why); });
-    connect(view_, &FrameView::cursorMoved, this, [this] { tellCursorMoved(*view_); });
-    connect(view_, &FrameView::rodToSay, this, [this](int rod) { sayRod(*view_, rod); });
-    connect(view_, &FrameView::readAsked, this, [this] { sayReading(*view_); });
 }
 
 void CountingFrame::ShowRodDigit(int rod) {
@@ -60,12 +52,7 @@ void CountingFrame::ShowRodDigit(int rod) {
     QLabel& box = lblO(rod);
     box.setText(digit);
     // A screen reader reads the box with its rod.
-    box.setAccessibleName(QCoreApplication::translate("Frame", "Rod %1 reads %2")
-                              .arg(QLocale().toString(rod + 1), digit));
-}
-
-void CountingFrame::placesChanged() {
-    tellPlacesChanged(*view_);
+    box.setAccessibleName(FrameText::tr("Rod %1 reads %2").arg(QLocale().toString(rod + 1), digit));
 }
 
 std::vector<QWidget*> CountingFrame::digitBoxes() const {

@@ -26,9 +26,6 @@ public:
     QLabel& lblO(int rod) const { return *lblO_[static_cast<std::size_t>(rod)]; }
     std::vector<QWidget*> digitBoxes() const;
 
-    // The rods' places changed: the decimal places did.
-    void placesChanged();
-
 private:
     // Writes a rod's digit into its digit box.
     void ShowRodDigit(int rod);

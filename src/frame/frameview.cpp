@@ -2,10 +2,12 @@
 
 #include "common/colors.h"
 #include "common/pictures.h"
+#include "common/text.h"
 #include "common/twips.h"
+#include "frame/beadaccess.h"
+#include "frame/frametext.h"
 #include "frame/geometry.h"
 
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -112,10 +114,14 @@ Cursor moveCursor(Cursor cursor, int key) {
 }
 
 FrameView::FrameView(FrameModel& model, QWidget& form) : QWidget(&form), model_(model) {
+    installFrameAccessibility();
     setObjectName(QStringLiteral("fraBeads"));
     setGeometry(extent());
     // A Tab stop; a click on a bead leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+    clock_.start();
+    connect(&model_, &FrameModel::changed, this, &FrameView::rodChanged);
+    connect(&model_, &FrameModel::decimalPlacesChanged, this, [this] { tellPlacesChanged(*this); });
 }
 
 QRect FrameView::beadRect(Bead bead) const {
@@ -123,9 +129,10 @@ QRect FrameView::beadRect(Bead bead) const {
 }
 
 // With the focus mark around the beads, for the cursor's.
-void FrameView::rodChanged(int rod) {
+void FrameView::rodChanged(int rod, Change why) {
     const QMargins mark(kMarkWidth, kMarkWidth, kMarkWidth, kMarkWidth);
     update((rodBeads(rod) + mark).translated(-pos()));
+    tellRodChanged(*this, rod, why);
 }
 
 std::optional<Bead> FrameView::beadAt(const QPoint& point) const {
@@ -194,7 +201,21 @@ void FrameView::placeCursor(const Cursor& cursor) {
     update(focusMark());
     cursor_ = cursor;
     update(focusMark());
-    emit cursorMoved();
+    tellCursorMoved(*this);
+}
+
+void FrameView::press(const Bead& bead, std::optional<int> digit) {
+    // The rod first: where the cursor moves to another rod, a screen reader
+    // then finds the rod's new digit in what the cursor's move says.
+    if (digit)
+        model_.SetRodDigit(bead.rod, *digit);
+    else
+        model_.press(bead.row, bead.rod);
+    const bool otherRod = bead.rod != cursor_.rod;
+    if (hasFocus())
+        placeCursor(bead);
+    if (!hasFocus() || !otherRod)
+        sayRod(*this, bead.rod);
 }
 
 // A click is a press and a release of the left button on the same bead. The
@@ -208,57 +229,84 @@ void FrameView::mousePressEvent(QMouseEvent* event) {
 
 void FrameView::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<Bead> bead = std::exchange(pressed_, std::nullopt);
-    if (!bead || event->button() != Qt::LeftButton || beadAt(event->position().toPoint()) != bead)
-        return;
-    // The rod first: where the cursor moves to another rod, a screen reader
-    // then finds the rod's new digit in what the cursor's move says.
-    model_.press(bead->row, bead->rod);
-    const bool otherRod = bead->rod != cursor_.rod;
-    if (hasFocus())
-        placeCursor(*bead);
-    if (!hasFocus() || !otherRod)
-        emit rodToSay(bead->rod);
+    if (bead && event->button() == Qt::LeftButton && beadAt(event->position().toPoint()) == bead)
+        press(*bead);
 }
 
 void FrameView::mouseDoubleClickEvent(QMouseEvent*) {
     pressed_.reset();
 }
 
+namespace {
+
+// The digit a key types, whatever modifier its layout needs for it (Shift
+// for the digit row of a French or Belgian layout), or none.
+std::optional<int> typedDigit(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.size() != 1 || text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('9'))
+        return std::nullopt;
+    return text.at(0).unicode() - u'0';
+}
+
+} // namespace
+
+// A held key repeats as presses marked as repeats or, from an X server, as a
+// release and a press sent together, which Qt marks as a repeat only when
+// the press has come in by the time it handles the release (and events
+// from the X server carry no time here). So a press of the key just
+// released, within a few milliseconds, is taken for a repeat too: no one
+// taps a key again that fast.
+bool FrameView::repeats(const QKeyEvent& event) const {
+    constexpr qint64 kPairNs = 5'000'000;
+    return event.isAutoRepeat() ||
+           (event.nativeScanCode() != 0 && event.nativeScanCode() == releasedScanCode_ &&
+            clock_.nsecsElapsed() - releasedAt_ < kPairNs);
+}
+
+void FrameView::keyReleaseEvent(QKeyEvent* event) {
+    releasedScanCode_ = event->nativeScanCode();
+    releasedAt_ = clock_.nsecsElapsed();
+    QWidget::keyReleaseEvent(event);
+}
+
+// Arrows, Home, End, Space and Enter act without modifiers; a digit comes
+// from the key's text, typed with whatever modifier the layout asks; Ctrl
+// and Alt chords are shortcuts and left alone. A held key acts once, as it
+// would otherwise flicker a bead to and fro or repeat a rod's speech.
 void FrameView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers chord = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    if (chord != Qt::NoModifier) {
+    if (chord & (Qt::ControlModifier | Qt::AltModifier)) {
         QWidget::keyPressEvent(event);
         return;
     }
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        placeCursor(moveCursor(cursor_, key));
-        return;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // A held key presses once, or the bead would flicker to and fro.
-        if (!event->isAutoRepeat()) {
-            model_.press(cursor_.row, cursor_.rod);
-            emit rodToSay(cursor_.rod);
+    const int key = event->key();
+    if (chord == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            placeCursor(moveCursor(cursor_, key));
+            return;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!repeats(*event))
+                press(cursor_);
+            return;
+        case Qt::Key_R:
+            if (!repeats(*event))
+                sayReading(*this);
+            return;
+        default:
+            break;
         }
-        return;
-    default:
-        break;
     }
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        model_.SetRodDigit(cursor_.rod, key - Qt::Key_0);
-        emit rodToSay(cursor_.rod);
-        return;
-    }
-    if (key == Qt::Key_R) {
-        emit readAsked();
+    if (const std::optional<int> digit = typedDigit(*event)) {
+        if (!repeats(*event))
+            press(cursor_, digit);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -268,10 +316,7 @@ void FrameView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update(focusMark());
     // Once the focus on the frame itself has been told, the cursor's bead.
-    QTimer::singleShot(0, this, [this] {
-        if (hasFocus())
-            emit cursorMoved();
-    });
+    QTimer::singleShot(0, this, [this] { tellCursorMoved(*this); });
 }
 
 void FrameView::focusOutEvent(QFocusEvent* event) {
@@ -284,9 +329,8 @@ bool FrameView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const std::optional<Bead> bead = beadAt(help->pos()))
-            QToolTip::showText(help->globalPos(),
-                               QCoreApplication::translate("Frame", rowLayout(bead->row).toolTip),
-                               this, beadRect(*bead));
+            QToolTip::showText(help->globalPos(), toolTipText(FrameText::toolTip(bead->row)), this,
+                               beadRect(*bead));
         else
             QToolTip::hideText();
         return true;

@@ -4,13 +4,14 @@
 // them, answers clicks on the beads, and, while it has the keyboard focus,
 // keeps a cursor on one bead that the arrow keys move, Space or Enter
 // presses and a digit key sets the rod of. A screen reader sees it as a
-// frame of 75 beads.
+// frame of 75 beads, and the view tells it of each change of its cursor and
+// its rods itself, as Qt's own widgets do.
 
 #include "frame/framemodel.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 namespace tovrin::frame {
@@ -60,26 +61,12 @@ public:
     // A bead's place in the view's own pixels, where it stands now.
     QRect beadRect(Bead bead) const;
 
-    // What a screen reader calls a rod's place ("ones", "tenths", ...); the
-    // window gives it, since the place follows the decimal places chosen.
-    void setPlaceNames(std::function<QString(int rod)> placeOf) { placeOf_ = std::move(placeOf); }
-    QString placeOf(int rod) const { return placeOf_ ? placeOf_(rod) : QString(); }
-    // The number the whole frame shows with its markers, as a screen reader
-    // reads it ("1,234.5"); the window gives it too.
-    void setReading(std::function<QString()> reading) { reading_ = std::move(reading); }
-    QString reading() const { return reading_ ? reading_() : model_.digitText(); }
-
-    // Repaints a changed rod.
-    void rodChanged(int rod);
-
-signals:
-    // The cursor moved to another bead, or the frame got the focus.
-    void cursorMoved();
-    // A click or a key changed a rod, whose place and new digit a screen
-    // reader is to hear.
-    void rodToSay(int rod);
-    // The R key asks for the number the frame reads.
-    void readAsked();
+    // A user's press on a bead, however it comes: a click, Space or Enter
+    // on the cursor's bead, a screen reader's press action. With `digit`, a
+    // digit key sets the bead's rod to it instead. The model changes, the
+    // cursor follows while the frame has the focus, and a screen reader
+    // hears the rod's place and new digit once.
+    void press(const Bead& bead, std::optional<int> digit = std::nullopt);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,20 +74,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // Repaints a changed rod and tells a screen reader of it.
+    void rodChanged(int rod, Change why);
     void placeCursor(const Cursor& cursor);
     QRect focusMark() const;
+    // Whether a key press repeats a key held down.
+    bool repeats(const QKeyEvent& event) const;
 
     FrameModel& model_;
     BeadArt art_;
     Cursor cursor_;
     std::optional<Bead> pressed_;
-    std::function<QString(int)> placeOf_;
-    std::function<QString()> reading_;
+    // The last key released, and when on clock_.
+    QElapsedTimer clock_;
+    quint32 releasedScanCode_ = 0;
+    qint64 releasedAt_ = 0;
 };
 
 } // namespace tovrin::frame

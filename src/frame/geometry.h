@@ -4,7 +4,6 @@
 #include "common/rodpitch.h"
 #include "frame/rodrules.h"
 
-#include <QtGlobal>
 #include <array>
 
 namespace tovrin::frame {
@@ -66,17 +65,16 @@ inline constexpr std::array<int, 4> kShape = {735, 990, 10575, 3255};
 struct BeadRowLayout {
     Row row;
     int rest; // the row's Top at rest
-    const char* toolTip;
 };
 
 // Listed from the back of the drawing to the front: the frame lines come
 // between the first three rows (img3 last) and the other two.
 inline constexpr std::array<BeadRowLayout, kRowCount> kBeadRows = {{
-    {Row::img5, 1065, QT_TRANSLATE_NOOP("Frame", " Five ")},
-    {Row::img4, 3765, QT_TRANSLATE_NOOP("Frame", " Four ")},
-    {Row::img3, 3345, QT_TRANSLATE_NOOP("Frame", " Three ")},
-    {Row::img1, 2505, QT_TRANSLATE_NOOP("Frame", " One ")},
-    {Row::img2, 2925, QT_TRANSLATE_NOOP("Frame", " Two ")},
+    {Row::img5, 1065},
+    {Row::img4, 3765},
+    {Row::img3, 3345},
+    {Row::img1, 2505},
+    {Row::img2, 2925},
 }};
 inline constexpr std::size_t kRowsBehindFrameLines = 3;
 

@@ -1,8 +1,8 @@
 #include "markers/markers.h"
 
-#include "common/accessfactory.h"
 #include "common/colors.h"
 #include "common/layoutfont.h"
+#include "common/text.h"
 #include "common/twips.h"
 #include "markers/placement.h"
 
@@ -19,31 +19,28 @@ namespace tovrin::markers {
 
 namespace {
 
-// The markers show the decimal point and the group separator of the
-// user's language, as the numbers a screen reader says are written.
-const MarkerLabel::Layout kDecimalPoint = {"lblDec",
-                                           false,
-                                           10425,
-                                           60,
-                                           225,
-                                           690,
-                                           36,
-                                           QT_TRANSLATE_NOOP("Markers", " Decimal "),
-                                           QT_TRANSLATE_NOOP("Markers", "Decimal point")};
-const std::array<MarkerLabel::Layout, 4> kSeparators = {{
-    {"lblTh", true, 9045, 250, 225, 525, 24, QT_TRANSLATE_NOOP("Markers", " Thousand "),
-     QT_TRANSLATE_NOOP("Markers", "Thousands separator")},
-    {"lblMl", true, 6990, 250, 225, 525, 24, QT_TRANSLATE_NOOP("Markers", " Million "),
-     QT_TRANSLATE_NOOP("Markers", "Millions separator")},
-    {"lblBl", true, 4920, 250, 225, 525, 24, QT_TRANSLATE_NOOP("Markers", " Billion "),
-     QT_TRANSLATE_NOOP("Markers", "Billions separator")},
-    {"lblTl", true, 2865, 250, 225, 525, 24, QT_TRANSLATE_NOOP("Markers", " Trillion "),
-     QT_TRANSLATE_NOOP("Markers", "Trillions separator")},
-}};
+// The markers' texts, under the module's one translation context. The
+// markers show the decimal point and the group separator of the user's
+// language, as the numbers a screen reader says are written.
+class MarkerText {
+    Q_DECLARE_TR_FUNCTIONS(Markers)
+public:
+    static const MarkerLabel::Layout kDecimalPoint;
+    static const std::array<MarkerLabel::Layout, 4> kSeparators;
+};
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("Markers", text);
-}
+const MarkerLabel::Layout MarkerText::kDecimalPoint = {
+    "lblDec", false, 10425, 60, 225, 690, 36, QT_TR_NOOP("Decimal"), QT_TR_NOOP("Decimal point")};
+const std::array<MarkerLabel::Layout, 4> MarkerText::kSeparators = {{
+    {"lblTh", true, 9045, 250, 225, 525, 24, QT_TR_NOOP("Thousand"),
+     QT_TR_NOOP("Thousands separator")},
+    {"lblMl", true, 6990, 250, 225, 525, 24, QT_TR_NOOP("Million"),
+     QT_TR_NOOP("Millions separator")},
+    {"lblBl", true, 4920, 250, 225, 525, 24, QT_TR_NOOP("Billion"),
+     QT_TR_NOOP("Billions separator")},
+    {"lblTl", true, 2865, 250, 225, 525, 24, QT_TR_NOOP("Trillion"),
+     QT_TR_NOOP("Trillions separator")},
+}};
 
 const QColor kListColor = layoutColor(0x00C0FFC0);
 
@@ -53,23 +50,6 @@ constexpr int kSeparatorTop = 250;
 constexpr int kBarTop = 420;
 constexpr int kBarBottom = 750;
 constexpr qreal kBarWidth = 2.0;
-
-// A marker is showing to a screen reader only where it is seen: not under
-// Label2, not beyond the window's left edge, not hidden.
-class MarkerAccessible final : public QAccessibleWidget {
-public:
-    explicit MarkerAccessible(MarkerLabel* marker)
-        : QAccessibleWidget(marker, QAccessible::StaticText) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (!markerSeen(static_cast<const MarkerLabel*>(widget())->left())) {
-            s.invisible = true;
-            s.offscreen = true;
-        }
-        return s;
-    }
-};
 
 // The closed list is read as a spin box with a value: a screen reader
 // speaks the new number of decimal places at every change by the keys.
@@ -101,8 +81,6 @@ private:
 QAccessibleInterface* markersFactory(const QString& className, QObject* object) {
     if (!object->isWidgetType())
         return nullptr;
-    if (className == QLatin1String(MarkerLabel::staticMetaObject.className()))
-        return new MarkerAccessible(static_cast<MarkerLabel*>(object));
     if (className == QLatin1String(DecimalPlacesList::staticMetaObject.className()))
         return new DecimalPlacesAccessible(static_cast<QComboBox*>(object));
     return nullptr;
@@ -116,8 +94,8 @@ MarkerLabel::MarkerLabel(const Layout& layout, QWidget* parent)
     setObjectName(QString::fromLatin1(layout.name));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
-    setToolTip(translated(layout.toolTip));
-    setAccessibleName(translated(layout.spokenName));
+    setToolTip(toolTipText(MarkerText::tr(layout.toolTip)));
+    setAccessibleName(MarkerText::tr(layout.spokenName));
     bar_ = layout.separator && text().trimmed().isEmpty();
     setFont(layoutFont("Times New Roman", layout.points, /*bold=*/true));
     QPalette pal = palette();
@@ -194,10 +172,10 @@ void DecimalPlacesList::showPopup() {
 
 PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("markers"));
-    installAccessibleFactory(markersFactory);
-    lblDec_ = new MarkerLabel(kDecimalPoint, &form);
-    for (std::size_t i = 0; i < kSeparators.size(); ++i)
-        separators_[i] = new MarkerLabel(kSeparators[i], &form);
+    QAccessible::installFactory(markersFactory);
+    lblDec_ = new MarkerLabel(MarkerText::kDecimalPoint, &form);
+    for (std::size_t i = 0; i < MarkerText::kSeparators.size(); ++i)
+        separators_[i] = new MarkerLabel(MarkerText::kSeparators[i], &form);
 
     cmbDP_ = new DecimalPlacesList(kListColor, &form);
     cmbDP_->setObjectName(QStringLiteral("cmbDP"));
@@ -216,28 +194,36 @@ void PlaceMarkers::fillList() {
     cmbDP_->setCurrentIndex(-1);
 }
 
-void PlaceMarkers::select(int places) {
-    cmbDP_->setCurrentIndex(places);
+void PlaceMarkers::cmbDP_Click() {
+    emit chosen(cmbDP_->currentIndex());
 }
 
-void PlaceMarkers::cmbDP_Click() {
-    const int k = cmbDP_->currentIndex();
+void PlaceMarkers::showPlaces(int k) {
+    cmbDP_->setCurrentIndex(k);
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent changed(cmbDP_, k);
         QAccessible::updateAccessibility(&changed);
     }
+    // A marker shows only where it is drawn: not over the strip left of
+    // rod 0, not beyond the window's edge.
+    const auto showWhereSeen = [](MarkerLabel* marker) {
+        marker->setVisible(markerSeen(marker->left()));
+    };
     if (k <= 0) { // none selected reads as no decimal places
         lblDec_->hide();
-        for (std::size_t i = 0; i < separators_.size(); ++i)
+        for (std::size_t i = 0; i < separators_.size(); ++i) {
             separators_[i]->setLeft(kSeparatorsWhole[i]);
+            showWhereSeen(separators_[i]);
+        }
         return;
     }
-    lblDec_->show();
     lblDec_->setLeft(decimalPointLeft(static_cast<std::int16_t>(k)));
+    showWhereSeen(lblDec_);
     // Each separator from the position its right-hand neighbour reports.
     const MarkerLabel* right = lblDec_;
     for (MarkerLabel* sep : separators_) {
         sep->setLeft(right->left() - kMarkerGap);
+        showWhereSeen(sep);
         right = sep;
     }
 }

@@ -67,12 +67,16 @@ public:
 
     // Appends " 0" to " 15" to the empty list; selects nothing.
     void fillList();
-    // Places the markers for the list's selection. Runs on every change of
-    // the selection, by the user or from code, and may be called directly.
+    // The list's selection changed, by the user or from code: tells it
+    // through `chosen`.
     void cmbDP_Click();
-    // Selects `places` decimal places in the list, as the user would; the
-    // markers follow through the list's change of selection.
-    void select(int places);
+    // Shows `places` decimal places (-1, none chosen, as none): selects
+    // them in the list and places the markers.
+    void showPlaces(int places);
+
+signals:
+    // The list's selection is now `places`.
+    void chosen(int places);
 
 private:
     DecimalPlacesList* cmbDP_ = nullptr;

@@ -1,28 +1,29 @@
 #pragma once
 // The window's MMCtl: the click after every move of a rod, while the Sound
-// box is checked.
+// setting is on.
 
 #include "sound/serverplayer.h"
 
-#include <QAbstractButton>
+#include <QObject>
 
 namespace tovrin::sound {
 
-class ClickSound final : public QObject { // a child of the Sound box
+class ClickSound final : public QObject {
     Q_OBJECT
 public:
-    ClickSound(QAbstractButton& soundBox, ClickPlayer& player)
-        : QObject(&soundBox), soundBox_(soundBox), player_(player) {
+    ClickSound(QObject& owner, ClickPlayer& player) : QObject(&owner), player_(player) {
         setObjectName(QStringLiteral("MMCtl"));
     }
+    // The Sound setting: whether PlayClick sounds. Off at first.
+    void setOn(bool on) { on_ = on; }
     void PlayClick() {
-        if (soundBox_.isChecked())
+        if (on_)
             player_.play();
     }
 
 private:
-    QAbstractButton& soundBox_;
     ClickPlayer& player_;
+    bool on_ = false;
 };
 
 } // namespace tovrin::sound

@@ -127,8 +127,8 @@ class Reader:
 
         field = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_TEXT]
         self.expect(len(field) == 1 and field[0].name == "Preset value"
-                    and field[0].description == " Preset Value ",
-                    "preset field named 'Preset value', described by its tooltip (%s)"
+                    and field[0].description == "Preset Value",
+                    "preset field named 'Preset value', described by its tooltip's words (%s)"
                     % [(f.name, f.description) for f in field])
         spins = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]
         self.expect(len(spins) == 1 and spins[0].name == "Decimal places"

@@ -8,7 +8,6 @@
 #include "frame/frameview.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -62,11 +61,12 @@ void Harness::click(frame::Row row, int rod) const {
 }
 
 void Harness::setRods(const QString& digits) const {
-    const bool was = window->chkSound().isChecked();
-    window->chkSound().setChecked(false);
+    frame::FrameModel& model = frame().model();
+    const bool was = model.sounds();
+    model.setSound(false);
     for (int rod = 0; rod < digits.size(); ++rod)
-        frame().model().SetRodDigit(rod, digits[rod].digitValue());
-    window->chkSound().setChecked(was);
+        model.SetRodDigit(rod, digits[rod].digitValue());
+    model.setSound(was);
 }
 
 long statusKb(const QString& pid, const QByteArray& field) {

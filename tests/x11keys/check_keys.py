@@ -3,19 +3,24 @@
 and reads the field back over AT-SPI. Each case types its start text into the
 field and takes its steps; most end with the digit 1 typed as a marker, so
 that the field reads as expected only once every event before it has been
-handled."""
+handled. Then types digits on the counting frame on layouts that need Shift
+for them, and holds keys down there, reading the digit boxes back and
+counting what a screen reader is told."""
 import subprocess
 import os
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from a11ytree import find_app, walk  # noqa: E402
 
 US, INTL, DE = ("us", ""), ("us", "intl"), ("de", "")
+# The digit row types "&", "é", ... and needs Shift for the digits.
+FR, BE = ("fr", ""), ("be", "")
 CLICK = "click the field"
 
 # (name, keyboard layout and variant, start text, steps, field text then)
@@ -56,6 +61,31 @@ COMMA_LOCALE_CASES = [
 ]
 
 
+# Keys on the counting frame, from every rod at 0 and the cursor on the last
+# rod's five-bead: (name, layout, keys, what the last two rods' digit boxes
+# read then).
+FRAME_CASES = [
+    ("digits on a French layout", FR, ["7", "Left", "3"], "37"),
+    ("the digit row unshifted on a French layout", FR, ["egrave", "Left", "parenleft"], "00"),
+    ("digits on a Belgian layout", BE, ["5", "Left", "8"], "85"),
+    ("digits on a US layout", US, ["4", "Left", "2"], "24"),
+    # Pressed again at once (one xdotool call, 12 ms apart), a key is no held
+    # key: both presses of the five-bead count, and it is back at rest.
+    ("the same key twice at once", US, ["space space", "Left", "space"], "50"),
+]
+
+# A key held down on the frame, its repeats coming from the X server: (name,
+# layout, key, what the last two rods read then, the one message heard).
+HELD_SECONDS = 1.5
+HELD_CASES = [
+    ("6 held on a US layout", US, "6", "06", "hundredths 6"),
+    ("5 held on a French layout", FR, "5", "05", "hundredths 5"),
+    ("R held", US, "r", "00", "0.00"),
+]
+# A notification coming into view, and an announcement.
+HEARD = ["object:state-changed:showing", "object:announcement"]
+
+
 def text_of(field):
     text = field.queryText()
     return text.getText(0, text.characterCount)
@@ -79,6 +109,85 @@ def wait_for(check, timeout=5.0):
             return True
         time.sleep(0.05)
     return check()
+
+
+def pump(seconds):
+    """Delivers the bus's events to the listeners for a while."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def frame_cases(nodes, window):
+    """Keys on the counting frame; returns the number of failures."""
+    frame = [n for n in nodes if n.name.startswith("Counting frame")][0]
+    clear = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Clear"][0]
+    boxes = {int(n.name.split()[1]): n for n in nodes
+             if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Rod ")}
+
+    def last_two():
+        return "".join(boxes[r].name.split()[-1] for r in (14, 15))
+
+    heard = []
+
+    def listen(event):
+        if event.type.startswith("object:announcement"):
+            heard.append(str(event.any_data))
+        elif event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            heard.append(event.source.name)
+
+    for event in HEARD:
+        pyatspi.Registry.registerEventListener(listen, event)
+
+    def start(name, keymap):
+        layout(*keymap)
+        time.sleep(0.3)  # the program reloads its keymap
+        xdo("windowfocus", "--sync", window)
+        action = clear.queryAction()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+        frame.queryComponent().grabFocus()
+        ok = wait_for(lambda: frame.getState().contains(pyatspi.STATE_FOCUSED)
+                      and last_two() == "00")
+        if not ok:
+            print("x11keys: %s: the frame did not take the focus at 0" % name)
+        # The cursor to the last rod, and what Clear and the focus said let by.
+        xdo("key", "End")
+        pump(0.5)
+        heard.clear()
+        return ok
+
+    failures = 0
+    for name, keymap, keys, expected in FRAME_CASES:
+        began = time.time()
+        if not start(name, keymap):
+            failures += 1
+            continue
+        for key in keys:
+            xdo("key", *key.split())
+        wait_for(lambda: last_two() == expected)
+        got = last_two()
+        print("x11keys: %s: %s %r (%.1f s)" % (name, "ok" if got == expected else "FAIL", got,
+                                                time.time() - began))
+        failures += got != expected
+    for name, keymap, key, expected, message in HELD_CASES:
+        if not start(name, keymap):
+            failures += 1
+            continue
+        xdo("keydown", key)
+        pump(HELD_SECONDS)
+        xdo("keyup", key)
+        pump(1.0)
+        got = last_two()
+        ok = got == expected and heard == [message]
+        print("x11keys: %s for %.1f s: %s, rods read %r, heard %d message(s) %s"
+              % (name, HELD_SECONDS, "ok" if ok else "FAIL", got, len(heard), heard[:3]))
+        failures += not ok
+    for event in HEARD:
+        pyatspi.Registry.deregisterEventListener(listen, event)
+    return failures
 
 
 def main():
@@ -132,6 +241,8 @@ def main():
             failures += 1
         else:
             print("x11keys: %s: %r (%.1f s)" % (name, got, time.time() - began))
+    if cases is CASES:
+        failures += frame_cases(nodes, window)
     return 1 if failures else 0
 
 
