@@ -1,5 +1,7 @@
 #include "app/frmtovrin.h"
 
+#include "app/lessoncoach.h"
+#include "app/lessonwords.h"
 #include "app/settingsstore.h"
 #include "app/windowframe.h"
 #include "common/announce.h"
@@ -39,6 +41,8 @@ const QColor kFormColor = layoutColor(0x00C0E0FF);
 const QColor kGreenText = layoutColor(0x00008000);
 constexpr int kInnerWidth = 12090;
 constexpr int kInnerHeight = 5325;
+// The lesson's line below the controls: two lines of its text.
+constexpr int kLessonLineHeight = 660;
 
 // A screen reader sees the window as a frame holding its controls.
 QAccessibleInterface* formFactory(const QString& className, QObject* object) {
@@ -135,6 +139,31 @@ void frmTovrin::buildControls() {
     setTabOrder(chkSound_, &frame_->view());
 
     followModel();
+    buildLessons();
+}
+
+void frmTovrin::buildLessons() {
+    coach_ = new LessonCoach(*this, frame_->model(), frame_->view(), services_.messages);
+    lblLesson_ = new QLabel(this);
+    lblLesson_->setObjectName(QStringLiteral("lblLesson"));
+    lblLesson_->setGeometry(twipsRect(105, kInnerHeight, kInnerWidth - 210, kLessonLineHeight));
+    lblLesson_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblLesson_->setWordWrap(true);
+    lblLesson_->setFont(layoutFont("MS Sans Serif", 12));
+    lblLesson_->hide();
+    connect(coach_, &LessonCoach::lineChanged, lblLesson_, &QLabel::setText);
+    connect(coach_, &LessonCoach::activeChanged, this, &frmTovrin::showLesson);
+    connect(coach_, &LessonCoach::chosen, this, &frmTovrin::saveSettings);
+}
+
+void frmTovrin::showLesson(bool active) {
+    const QRect inner =
+        twipsRect(0, 0, kInnerWidth, kInnerHeight + (active ? kLessonLineHeight : 0));
+    setFixedSize(inner.size());
+    lblLesson_->setVisible(active);
+    setWindowTitle(active ? QStringLiteral("Tovrin — ") +
+                                LessonWords::task(coach_->session().exercise())
+                          : QStringLiteral("Tovrin"));
 }
 
 // The model holds the frame's state; the controls show it and the user's
@@ -231,6 +260,11 @@ void frmTovrin::Form_Load() {
     frame_->model().setDecimalPlaces(stored.decimalPlaces);
     // 5. The stored sound setting; the Sound box shows a change of it.
     frame_->model().setSound(stored.sound);
+    // The lesson last chosen, which the frame's menu offers first.
+    if (stored.lessonLevel > 0)
+        coach_->setLastChoice(LessonChoice{static_cast<lesson::Level>(stored.lessonLevel),
+                                           stored.lessonSubtracts ? lesson::Operation::Subtract
+                                                                  : lesson::Operation::Add});
     // 6. Show the decimal places, whatever step 4 did.
     markers_->showPlaces(frame_->model().decimalPlaces());
     // 7. Clear.
@@ -246,8 +280,13 @@ void frmTovrin::Form_Load() {
 
 StoredSettings frmTovrin::currentSettings() const {
     const frame::FrameModel& model = frame_->model();
-    return {.decimalPlaces = static_cast<std::int16_t>(model.decimalPlaces()),
-            .sound = model.sounds()};
+    // A lesson shows its own decimal places; the user's are those before it.
+    const int places = coach_->active() ? coach_->placesBefore() : model.decimalPlaces();
+    const std::optional<LessonChoice> lesson = coach_->lastChoice();
+    return {.decimalPlaces = static_cast<std::int16_t>(places),
+            .sound = model.sounds(),
+            .lessonLevel = static_cast<std::uint8_t>(lesson ? static_cast<int>(lesson->level) : 0),
+            .lessonSubtracts = lesson && lesson->operation == lesson::Operation::Subtract};
 }
 
 void frmTovrin::saveSettings() {

@@ -28,6 +28,8 @@ class ClickSound;
 
 namespace tovrin::app {
 
+class LessonCoach;
+
 // What the window needs from outside: the settings store, the message box
 // and the player behind MMCtl. They outlive the window.
 struct Services {
@@ -49,6 +51,10 @@ public:
     entry::PresetEntry& entry() const { return *entry_; }
     QPushButton& cmdReset() const { return *cmdReset_; }
     QCheckBox& chkSound() const { return *chkSound_; }
+    LessonCoach& lessons() const { return *coach_; }
+    // The line that shows a lesson's task, hint and result below the
+    // controls, while a lesson runs.
+    QLabel& lblLesson() const { return *lblLesson_; }
 
     // The window's outer position as start-up centred it, in twips.
     QPointF centredTwips() const { return centred_; }
@@ -72,6 +78,10 @@ protected:
 
 private:
     void buildControls();
+    // The lessons: the frame's menu, the lesson's line and title.
+    void buildLessons();
+    // The window grows by the lesson's line while a lesson runs.
+    void showLesson(bool active);
     void followModel();
     void stackControls();
     void Form_Load();
@@ -90,6 +100,8 @@ private:
     QLabel* Label1_ = nullptr;
     QPushButton* cmdReset_ = nullptr;
     QCheckBox* chkSound_ = nullptr;
+    LessonCoach* coach_ = nullptr;
+    QLabel* lblLesson_ = nullptr;
     QPointF centred_;
     bool recentre_ = false;
     bool unloaded_ = false;

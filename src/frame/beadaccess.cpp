@@ -268,9 +268,20 @@ void tellCursorMoved(FrameView& view) {
     QAccessible::updateAccessibility(&focus);
 }
 
-void sayRod(FrameView& view, int rod) {
-    if (QAccessible::isActive())
+void sayRod(FrameView& view, int rod, const QString& remark) {
+    if (!QAccessible::isActive())
+        return;
+    if (remark.isEmpty())
         announce(*view.window(), rodName(view, rod));
+    else
+        //: A press and what a lesson says of it: %1 the rod ("tens 3"), %2 the remark ("not
+        //: yet: hundreds first").
+        announce(*view.window(), FrameText::tr("%1: %2").arg(rodName(view, rod), remark));
+}
+
+void sayRemark(FrameView& view, const QString& remark) {
+    if (QAccessible::isActive())
+        announce(*view.window(), remark);
 }
 
 void sayReading(FrameView& view) {

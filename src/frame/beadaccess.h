@@ -28,7 +28,9 @@ void tellRodChanged(FrameView& view, int rod, Change why);
 // decimal places), so that every rod's name is read anew.
 void tellPlacesChanged(FrameView& view);
 // Says a rod's place and its digit, "tens 9", whatever has the focus.
-void sayRod(FrameView& view, int rod);
+void sayRod(FrameView& view, int rod, const QString& remark = {});
+// Says words of the program's own, as from the frame.
+void sayRemark(FrameView& view, const QString& remark);
 // Says the number the frame reads, "1,234.5".
 void sayReading(FrameView& view);
 

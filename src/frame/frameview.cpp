@@ -130,6 +130,8 @@ QRect FrameView::beadRect(Bead bead) const {
 
 // With the focus mark around the beads, for the cursor's.
 void FrameView::rodChanged(int rod, Change why) {
+    if (!marked_.empty())
+        markBeads({});
     const QMargins mark(kMarkWidth, kMarkWidth, kMarkWidth, kMarkWidth);
     update((rodBeads(rod) + mark).translated(-pos()));
     tellRodChanged(*this, rod, why);
@@ -180,6 +182,20 @@ void FrameView::paintEvent(QPaintEvent* event) {
     }
     drawLine(kBeam);
 
+    // The beads a hint asks to move: a dashed ring in the link colour,
+    // unlike the focus ring.
+    if (!marked_.empty()) {
+        painter.save();
+        painter.translate(pos());
+        const qreal half = kMarkWidth / 2.0;
+        painter.setPen(QPen(palette().color(QPalette::Link), kMarkWidth, Qt::DashLine));
+        for (const Bead& bead : marked_)
+            painter.drawRoundedRect(
+                QRectF(beadRect(bead).adjusted(-kMarkWidth, -kMarkWidth, kMarkWidth, kMarkWidth))
+                    .adjusted(half, half, -half, -half),
+                4, 4);
+        painter.restore();
+    }
     if (hasFocus()) {
         // A ring in the highlight colour around the cursor's bead, in front
         // of everything, scaled with the window.
@@ -207,15 +223,29 @@ void FrameView::placeCursor(const Cursor& cursor) {
 void FrameView::press(const Bead& bead, std::optional<int> digit) {
     // The rod first: where the cursor moves to another rod, a screen reader
     // then finds the rod's new digit in what the cursor's move says.
+    remark_.clear();
+    pressing_ = true;
     if (digit)
         model_.SetRodDigit(bead.rod, *digit);
     else
         model_.press(bead.row, bead.rod);
+    pressing_ = false;
+    const QString remark = std::exchange(remark_, QString());
     const bool otherRod = bead.rod != cursor_.rod;
     if (hasFocus())
         placeCursor(bead);
     if (!hasFocus() || !otherRod)
-        sayRod(*this, bead.rod);
+        sayRod(*this, bead.rod, remark);
+    else if (!remark.isEmpty())
+        sayRemark(*this, remark);
+}
+
+void FrameView::markBeads(const std::vector<Bead>& beads) {
+    for (const Bead& bead : marked_)
+        update(beadRect(bead).adjusted(-kMarkWidth, -kMarkWidth, kMarkWidth, kMarkWidth));
+    marked_ = beads;
+    for (const Bead& bead : marked_)
+        update(beadRect(bead).adjusted(-kMarkWidth, -kMarkWidth, kMarkWidth, kMarkWidth));
 }
 
 // A click is a press and a release of the left button on the same bead. The

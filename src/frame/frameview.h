@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 namespace tovrin::frame {
 
@@ -68,6 +69,17 @@ public:
     // hears the rod's place and new digit once.
     void press(const Bead& bead, std::optional<int> digit = std::nullopt);
 
+    // Whether a press is under way: the model's change comes from one.
+    bool pressing() const { return pressing_; }
+    // Words to add to what the press under way says of its rod ("not yet:
+    // hundreds first"); said on their own where the press says nothing.
+    void addRemark(const QString& remark) { remark_ = remark; }
+
+    // Beads to show with a mark of their own until the next change of the
+    // frame: those a lesson's hint asks to move.
+    void markBeads(const std::vector<Bead>& beads);
+    const std::vector<Bead>& markedBeads() const { return marked_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -91,6 +103,9 @@ private:
     BeadArt art_;
     Cursor cursor_;
     std::optional<Bead> pressed_;
+    bool pressing_ = false;
+    QString remark_;
+    std::vector<Bead> marked_;
     // The last key released, and when on clock_.
     QElapsedTimer clock_;
     quint32 releasedScanCode_ = 0;

@@ -59,9 +59,11 @@ public:
     // again; none when there is nothing to take back.
     std::optional<Digits> takeBack();
 
-    // Exercises done, and of those done without a move off the plan.
+    // Exercises done, and of those done without a move off the plan, since
+    // the score was last reset: a lesson's exercises count together.
     int done() const { return done_; }
     int right() const { return right_; }
+    void resetScore() { done_ = right_ = 0; }
 
 private:
     Exercise exercise_;

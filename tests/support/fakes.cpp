@@ -18,6 +18,14 @@ void RecordingMessages::exclaim(QWidget*, const QString& text, const QString& ti
     shown.append({text, title});
 }
 
+std::optional<QString> RecordingMessages::askLine(QWidget*, const QString& title, const QString&,
+                                                  const QString&) {
+    asked << title;
+    if (answers.isEmpty())
+        return std::nullopt;
+    return answers.takeFirst();
+}
+
 Harness::Harness(const app::StoredSettings& stored, bool show, sound::ClickPlayer* realPlayer) {
     settings.stored = stored;
     window = app::buildWindow(app::Services{settings, messages, realPlayer ? *realPlayer : media});

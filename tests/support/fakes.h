@@ -39,6 +39,11 @@ public:
     };
     QList<Shown> shown;
     void exclaim(QWidget* parent, const QString& text, const QString& title) override;
+    // The lines a question is answered with, in order; none left cancels.
+    QStringList answers;
+    QStringList asked; // each question's title
+    std::optional<QString> askLine(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& text) override;
 };
 
 // A click player that records each play.
