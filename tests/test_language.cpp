@@ -4,6 +4,7 @@
 // control at the layout's fonts, and English is exactly the layout's.
 
 #include "app/language.h"
+#include "app/lessoncoach.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "frame/frameview.h"
@@ -105,6 +106,49 @@ private slots:
                  message);
     }
 
+    // A lesson in each language: what the window shows and a screen reader
+    // hears at its start and for the first hint of 3 + 4, with the place's
+    // name and the numbers in the language's words.
+    void lessonsInEachLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("C") << "C"
+                           << "3 plus 4 — 3 plus 4: set 3"
+                           << "3 plus 4 — ones: plus 4, 5's complement: lower the five-bead";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "3 mais 4 — 3 mais 4: registre 3"
+                               << "3 mais 4 — unidades: mais 4, complemento de 5: desça a conta "
+                                  "de cima";
+        QTest::newRow("es_ES") << "es_ES"
+                               << "3 más 4 — 3 más 4: coloca 3"
+                               << "3 más 4 — unidades: más 4, complemento de 5: baja la cuenta "
+                                  "superior";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "3 plus 4 — 3 plus 4 : pose 3"
+                               << "3 plus 4 — unités : plus 4, complément à 5 : descends la boule "
+                                  "du haut";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "3 plus 4 — 3 plus 4: stelle 3 ein"
+                               << "3 plus 4 — Einer: plus 4, Fünferergänzung: obere Kugel runter";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "3 足す 4 — 3 足す 4。3を置く"
+                               << "3 足す 4 — 一の位：4を足す、5の補数：五珠を入れる";
+    }
+    void lessonsInEachLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, start);
+        QFETCH(QString, hint);
+        const InLanguage language(locale);
+        test::Harness h;
+        h.messages.answers = QStringList{QStringLiteral("3 + 4")};
+        h.window->lessons().askOwnExercise();
+        QCOMPARE(h.window->lblLesson().text(), start);
+        h.frame().model().SetRodDigit(14, 3);
+        h.window->lessons().hint();
+        QCOMPARE(h.window->lblLesson().text(), hint);
+    }
+
     // At the layout's fonts every caption fits its control, in every
     // language shipped.
     void captionsFit_data() {
@@ -147,13 +191,17 @@ private:
         {"C", "Clear", "Preset", "Dec Places", "  Sound", "ones 4", "Counting frame, reads 1,234.5",
          "Error: There is something wrong with your input: “a” is not a digit"},
         {"pt_BR", "Limpar", "Registrar", "Casas dec.", "  Som", "unidades 4",
-         "Soroban, marca 1.234,5", "Erro: Há algo errado no valor digitado: “a” não é um algarismo"},
+         "Soroban, marca 1.234,5",
+         "Erro: Há algo errado no valor digitado: “a” não é um algarismo"},
         {"es_ES", "Borrar", "Colocar", "Decimales", "  Sonido", "unidades 4",
-         "Ábaco, marca 1.234,5", "Error: Hay algún error en lo que se ha escrito: «a» no es una cifra"},
+         "Ábaco, marca 1.234,5",
+         "Error: Hay algún error en lo que se ha escrito: «a» no es una cifra"},
         {"fr_FR", "Effacer", "Poser", "Décimales", "  Son", "unités 4",
-         "Boulier, indique 1\u202f234,5", "Erreur: Il y a une erreur dans la saisie : « a » n’est pas un chiffre"},
+         "Boulier, indique 1\u202f234,5",
+         "Erreur: Il y a une erreur dans la saisie : « a » n’est pas un chiffre"},
         {"de_DE", "Löschen", "Einstellen", "Dezimalstellen", "  Ton", "Einer 4",
-         "Abakus, zeigt 1.234,5", "Fehler: Mit der Eingabe stimmt etwas nicht: „a“ ist keine Ziffer"},
+         "Abakus, zeigt 1.234,5",
+         "Fehler: Mit der Eingabe stimmt etwas nicht: „a“ ist keine Ziffer"},
         {"ja_JP", "クリア", "置数", "小数の桁数", "  音", "一の位 4", "そろばん、1,234.5",
          "エラー: 入力に誤りがあります：「a」は数字ではありません"},
     };

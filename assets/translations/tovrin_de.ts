@@ -65,17 +65,22 @@
         <source>Five</source>
         <translation>Fünf</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A press and what a lesson says of it: %1 the rod (&quot;tens 3&quot;), %2 the remark (&quot;not yet: hundreds first&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
-    <name>Lesson</name>
+    <name>LessonWords</name>
     <message>
         <source>%1 plus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 plus %2</translation>
     </message>
     <message>
         <source>%1 minus %2</source>
         <extracomment>An exercise: %1 minus %2, as a teacher reads it out (&quot;1000 minus 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minus %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -85,145 +90,267 @@
     <message>
         <source>%1: set %2</source>
         <extracomment>A lesson begins: %1 the task (&quot;358 plus 467&quot;), %2 the first number, which the learner sets on the frame first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: stelle %2 ein</translation>
     </message>
     <message>
         <source>now plus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jetzt plus %1</translation>
     </message>
     <message>
         <source>now minus %1</source>
         <extracomment>The first number stands on the frame: now %1 is taken away.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jetzt minus %1</translation>
     </message>
     <message>
         <source>Level 1: direct moves</source>
         <extracomment>A lesson&apos;s level: one digit on one rod, the beads needed are free.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe 1: direkte Züge</translation>
     </message>
     <message>
         <source>Level 2: 5&apos;s complement</source>
         <extracomment>A lesson&apos;s level: the complement of 5 (&quot;5&apos;s friend&quot;: +4 is +5 -1). Use the school word of your language for the complement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe 2: Fünferergänzung</translation>
     </message>
     <message>
         <source>Level 3: 10&apos;s complement</source>
         <extracomment>A lesson&apos;s level: the complement of 10 (&quot;10&apos;s friend&quot;: +8 is -2 and 1 carried to the left). Use the school word of your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe 3: Zehnerergänzung</translation>
     </message>
     <message>
         <source>Level 4: both complements</source>
         <extracomment>A lesson&apos;s level: the complement of 10 with part of it done by the complement of 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe 4: beide Ergänzungen</translation>
     </message>
     <message>
         <source>Level 5: two and three digits</source>
         <extracomment>A lesson&apos;s level: numbers of two and three digits, with carries and borrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe 5: zwei- und dreistellig</translation>
     </message>
     <message>
         <source>Level 6: decimals</source>
         <extracomment>A lesson&apos;s level: numbers with decimal places.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe 6: Dezimalzahlen</translation>
     </message>
     <message numerus="yes">
         <source>raise %n one-bead(s)</source>
         <extracomment>One press: %n one-beads pushed up to the beam.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n untere Kugel hoch</numerusform>
+            <numerusform>%n untere Kugeln hoch</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>take away %n one-bead(s)</source>
         <extracomment>One press: %n one-beads taken away from the beam.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n untere Kugel runter</numerusform>
+            <numerusform>%n untere Kugeln runter</numerusform>
         </translation>
     </message>
     <message>
         <source>lower the five-bead</source>
         <extracomment>One press: the five-bead pushed down to the beam.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>obere Kugel runter</translation>
     </message>
     <message>
         <source>raise the five-bead</source>
         <extracomment>One press: the five-bead pushed up, away from the beam.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>obere Kugel hoch</translation>
     </message>
     <message>
         <source>take away %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nimm %1 weg</translation>
     </message>
     <message>
         <source>add %1</source>
         <extracomment>The part of a complement of 10 done on this rod: %1 added.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lege %1 dazu</translation>
     </message>
     <message>
         <source>carry 1 to %1</source>
         <extracomment>The 1 carried to the rod on the left: %1 its place (&quot;hundreds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>übertrage 1 auf die %1</translation>
     </message>
     <message>
         <source>borrow 1 from %1</source>
         <extracomment>The 1 borrowed from a rod on the left: %1 its place (&quot;hundreds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>borge 1 von den %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>One move: %1 what this rod is asked to do, %2 the press (&quot;take away 4, raise the five-bead&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>plus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus %1</translation>
     </message>
     <message>
         <source>minus %1</source>
         <extracomment>The step of a hint: %1 the digit taken away on this rod.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minus %1</translation>
     </message>
     <message>
         <source>, 5&apos;s complement</source>
         <extracomment>A step worked by the complement of 5 (&quot;5&apos;s friend&quot;); the school word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, Fünferergänzung</translation>
     </message>
     <message>
         <source>, 10&apos;s complement</source>
         <extracomment>A step worked by the complement of 10 (&quot;10&apos;s friend&quot;); the school word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, Zehnerergänzung</translation>
     </message>
     <message>
         <source>, both complements</source>
         <extracomment>A step worked by the complement of 10 with a part done by the complement of 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, beide Ergänzungen</translation>
     </message>
     <message>
         <source>%1: %2: %3</source>
         <extracomment>A hint: %1 the place of the digit&apos;s rod (&quot;tens&quot;), %2 the step (&quot;plus 6, 10&apos;s complement&quot;), %3 the next move (&quot;take away 4, raise the five-bead&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3</translation>
     </message>
     <message>
         <source>not yet: %1 first</source>
         <extracomment>A move on a later digit&apos;s rod: %1 the place to work first (&quot;hundreds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht: erst %1</translation>
     </message>
     <message>
         <source>not that bead: %1, %2</source>
         <extracomment>A wrong bead on the right rod: %1 the place, %2 the move that was due.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht diese Kugel: %1, %2</translation>
     </message>
     <message>
         <source>not that rod: %1 now</source>
         <extracomment>A move on a rod that has no work now: %1 the place to work now (&quot;tens&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht dieser Stab: jetzt %1</translation>
     </message>
     <message>
         <source>%1, right, %2 of %3</source>
         <extracomment>The frame shows the result: %1 the number, %2 the exercises done without a wrong move, %3 the exercises done in this lesson (&quot;825, right, 4 of 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, richtig, %2 von %3</translation>
+    </message>
+    <message>
+        <source>Type an exercise, such as 358 + 467.</source>
+        <extracomment>The teacher&apos;s own exercise was left empty.</extracomment>
+        <translation>Geben Sie eine Aufgabe ein, etwa 358 + 467.</translation>
+    </message>
+    <message>
+        <source>Put + or - between the two numbers.</source>
+        <translation>Setzen Sie + oder - zwischen die beiden Zahlen.</translation>
+    </message>
+    <message>
+        <source>Only two numbers, with one + or - between them.</source>
+        <translation>Nur zwei Zahlen, mit einem + oder - dazwischen.</translation>
+    </message>
+    <message>
+        <source>A number is missing before or after the sign.</source>
+        <translation>Vor oder nach dem Zeichen fehlt eine Zahl.</translation>
+    </message>
+    <message>
+        <source>Each number holds only digits and at most one decimal sign (%1).</source>
+        <extracomment>%1 the decimal sign of the user&apos;s language.</extracomment>
+        <translation>Jede Zahl enthält nur Ziffern und höchstens ein Dezimalzeichen (%1).</translation>
+    </message>
+    <message>
+        <source>At most 15 decimal places.</source>
+        <translation>Höchstens 15 Dezimalstellen.</translation>
+    </message>
+    <message>
+        <source>The numbers and the result must fit on the 15 rods.</source>
+        <translation>Die Zahlen und das Ergebnis müssen auf die 15 Stäbe passen.</translation>
+    </message>
+    <message>
+        <source>The number taken away must not be larger than the first.</source>
+        <translation>Die abgezogene Zahl darf nicht größer sein als die erste.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The lesson&apos;s line in the window: %1 the task, %2 the last thing said.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Your own exercise</source>
+        <extracomment>The title of the dialog for the teacher&apos;s own exercise.</extracomment>
+        <translation>Eigene Aufgabe</translation>
+    </message>
+    <message>
+        <source>An exercise, such as %1 or %2:</source>
+        <extracomment>%1 and %2 two examples of exercises.</extracomment>
+        <translation>Eine Aufgabe, etwa %1 oder %2:</translation>
+    </message>
+    <message>
+        <source>H for a hint</source>
+        <extracomment>Said once a run, after the first task: the key that gives the next move.</extracomment>
+        <translation>H gibt einen Tipp</translation>
+    </message>
+    <message>
+        <source>N for the next</source>
+        <extracomment>Said after a result: the key that gives the next exercise.</extracomment>
+        <translation>N für die nächste</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <extracomment>The hint while the first number is being set: %1 that number.</extracomment>
+        <translation>stelle %1 ein</translation>
+    </message>
+    <message>
+        <source>off the plan: Ctrl+Z takes back</source>
+        <extracomment>The hint after a move off the plan.</extracomment>
+        <translation>abseits des Plans: Strg+Z nimmt zurück</translation>
+    </message>
+    <message>
+        <source>nothing to take back</source>
+        <extracomment>Ctrl+Z with no move of this exercise left to take back.</extracomment>
+        <translation>nichts zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>back: %1 %2</source>
+        <extracomment>A move taken back: %1 the rod&apos;s place, %2 its digit now (&quot;back: tens 5&quot;).</extracomment>
+        <translation>zurück: %1 %2</translation>
+    </message>
+    <message>
+        <source>finish this one first</source>
+        <extracomment>N before the exercise is done.</extracomment>
+        <translation>erst diese fertig rechnen</translation>
+    </message>
+    <message>
+        <source>lesson ended</source>
+        <extracomment>Said when the learner ends the lesson.</extracomment>
+        <translation>Übung beendet</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>The menu&apos;s command for the next move; H is its key.</extracomment>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Next exercise</source>
+        <extracomment>The menu&apos;s command for a new exercise; N is its key.</extracomment>
+        <translation>Nächste Aufgabe</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <extracomment>The menu&apos;s command that takes back the last move.</extracomment>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>End lesson</source>
+        <extracomment>The menu&apos;s command that ends the lesson.</extracomment>
+        <translation>Übung beenden</translation>
+    </message>
+    <message>
+        <source>Adding</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Taking away</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>Your own exercise…</source>
+        <extracomment>The menu&apos;s command that asks for the teacher&apos;s own exercise.</extracomment>
+        <translation>Eigene Aufgabe…</translation>
     </message>
 </context>
 <context>

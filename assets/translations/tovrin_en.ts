@@ -65,9 +65,14 @@
         <source>Five</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A press and what a lesson says of it: %1 the rod (&quot;tens 3&quot;), %2 the remark (&quot;not yet: hundreds first&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>Lesson</name>
+    <name>LessonWords</name>
     <message>
         <source>%1 plus %2</source>
         <translation type="unfinished"></translation>
@@ -223,6 +228,128 @@
     <message>
         <source>%1, right, %2 of %3</source>
         <extracomment>The frame shows the result: %1 the number, %2 the exercises done without a wrong move, %3 the exercises done in this lesson (&quot;825, right, 4 of 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an exercise, such as 358 + 467.</source>
+        <extracomment>The teacher&apos;s own exercise was left empty.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put + or - between the two numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only two numbers, with one + or - between them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number is missing before or after the sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each number holds only digits and at most one decimal sign (%1).</source>
+        <extracomment>%1 the decimal sign of the user&apos;s language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At most 15 decimal places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers and the result must fit on the 15 rods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number taken away must not be larger than the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The lesson&apos;s line in the window: %1 the task, %2 the last thing said.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own exercise</source>
+        <extracomment>The title of the dialog for the teacher&apos;s own exercise.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An exercise, such as %1 or %2:</source>
+        <extracomment>%1 and %2 two examples of exercises.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H for a hint</source>
+        <extracomment>Said once a run, after the first task: the key that gives the next move.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N for the next</source>
+        <extracomment>Said after a result: the key that gives the next exercise.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <extracomment>The hint while the first number is being set: %1 that number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off the plan: Ctrl+Z takes back</source>
+        <extracomment>The hint after a move off the plan.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to take back</source>
+        <extracomment>Ctrl+Z with no move of this exercise left to take back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back: %1 %2</source>
+        <extracomment>A move taken back: %1 the rod&apos;s place, %2 its digit now (&quot;back: tens 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finish this one first</source>
+        <extracomment>N before the exercise is done.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lesson ended</source>
+        <extracomment>Said when the learner ends the lesson.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>The menu&apos;s command for the next move; H is its key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next exercise</source>
+        <extracomment>The menu&apos;s command for a new exercise; N is its key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <extracomment>The menu&apos;s command that takes back the last move.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End lesson</source>
+        <extracomment>The menu&apos;s command that ends the lesson.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own exercise…</source>
+        <extracomment>The menu&apos;s command that asks for the teacher&apos;s own exercise.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -65,17 +65,22 @@
         <source>Five</source>
         <translation>Cinco</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A press and what a lesson says of it: %1 the rod (&quot;tens 3&quot;), %2 the remark (&quot;not yet: hundreds first&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
-    <name>Lesson</name>
+    <name>LessonWords</name>
     <message>
         <source>%1 plus %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mais %2</translation>
     </message>
     <message>
         <source>%1 minus %2</source>
         <extracomment>An exercise: %1 minus %2, as a teacher reads it out (&quot;1000 minus 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 menos %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -85,145 +90,267 @@
     <message>
         <source>%1: set %2</source>
         <extracomment>A lesson begins: %1 the task (&quot;358 plus 467&quot;), %2 the first number, which the learner sets on the frame first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: registre %2</translation>
     </message>
     <message>
         <source>now plus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>agora mais %1</translation>
     </message>
     <message>
         <source>now minus %1</source>
         <extracomment>The first number stands on the frame: now %1 is taken away.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>agora menos %1</translation>
     </message>
     <message>
         <source>Level 1: direct moves</source>
         <extracomment>A lesson&apos;s level: one digit on one rod, the beads needed are free.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nível 1: movimentos diretos</translation>
     </message>
     <message>
         <source>Level 2: 5&apos;s complement</source>
         <extracomment>A lesson&apos;s level: the complement of 5 (&quot;5&apos;s friend&quot;: +4 is +5 -1). Use the school word of your language for the complement.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nível 2: complemento de 5</translation>
     </message>
     <message>
         <source>Level 3: 10&apos;s complement</source>
         <extracomment>A lesson&apos;s level: the complement of 10 (&quot;10&apos;s friend&quot;: +8 is -2 and 1 carried to the left). Use the school word of your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nível 3: complemento de 10</translation>
     </message>
     <message>
         <source>Level 4: both complements</source>
         <extracomment>A lesson&apos;s level: the complement of 10 with part of it done by the complement of 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nível 4: os dois complementos</translation>
     </message>
     <message>
         <source>Level 5: two and three digits</source>
         <extracomment>A lesson&apos;s level: numbers of two and three digits, with carries and borrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nível 5: dois e três algarismos</translation>
     </message>
     <message>
         <source>Level 6: decimals</source>
         <extracomment>A lesson&apos;s level: numbers with decimal places.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nível 6: decimais</translation>
     </message>
     <message numerus="yes">
         <source>raise %n one-bead(s)</source>
         <extracomment>One press: %n one-beads pushed up to the beam.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>suba %n conta de baixo</numerusform>
+            <numerusform>suba %n contas de baixo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>take away %n one-bead(s)</source>
         <extracomment>One press: %n one-beads taken away from the beam.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>desça %n conta de baixo</numerusform>
+            <numerusform>desça %n contas de baixo</numerusform>
         </translation>
     </message>
     <message>
         <source>lower the five-bead</source>
         <extracomment>One press: the five-bead pushed down to the beam.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desça a conta de cima</translation>
     </message>
     <message>
         <source>raise the five-bead</source>
         <extracomment>One press: the five-bead pushed up, away from the beam.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>suba a conta de cima</translation>
     </message>
     <message>
         <source>take away %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tire %1</translation>
     </message>
     <message>
         <source>add %1</source>
         <extracomment>The part of a complement of 10 done on this rod: %1 added.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ponha %1</translation>
     </message>
     <message>
         <source>carry 1 to %1</source>
         <extracomment>The 1 carried to the rod on the left: %1 its place (&quot;hundreds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vai 1 para %1</translation>
     </message>
     <message>
         <source>borrow 1 from %1</source>
         <extracomment>The 1 borrowed from a rod on the left: %1 its place (&quot;hundreds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pegue 1 emprestado de %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>One move: %1 what this rod is asked to do, %2 the press (&quot;take away 4, raise the five-bead&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>plus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mais %1</translation>
     </message>
     <message>
         <source>minus %1</source>
         <extracomment>The step of a hint: %1 the digit taken away on this rod.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>menos %1</translation>
     </message>
     <message>
         <source>, 5&apos;s complement</source>
         <extracomment>A step worked by the complement of 5 (&quot;5&apos;s friend&quot;); the school word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, complemento de 5</translation>
     </message>
     <message>
         <source>, 10&apos;s complement</source>
         <extracomment>A step worked by the complement of 10 (&quot;10&apos;s friend&quot;); the school word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, complemento de 10</translation>
     </message>
     <message>
         <source>, both complements</source>
         <extracomment>A step worked by the complement of 10 with a part done by the complement of 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, os dois complementos</translation>
     </message>
     <message>
         <source>%1: %2: %3</source>
         <extracomment>A hint: %1 the place of the digit&apos;s rod (&quot;tens&quot;), %2 the step (&quot;plus 6, 10&apos;s complement&quot;), %3 the next move (&quot;take away 4, raise the five-bead&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3</translation>
     </message>
     <message>
         <source>not yet: %1 first</source>
         <extracomment>A move on a later digit&apos;s rod: %1 the place to work first (&quot;hundreds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ainda não: primeiro %1</translation>
     </message>
     <message>
         <source>not that bead: %1, %2</source>
         <extracomment>A wrong bead on the right rod: %1 the place, %2 the move that was due.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>essa conta não: %1, %2</translation>
     </message>
     <message>
         <source>not that rod: %1 now</source>
         <extracomment>A move on a rod that has no work now: %1 the place to work now (&quot;tens&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>esse eixo não: agora %1</translation>
     </message>
     <message>
         <source>%1, right, %2 of %3</source>
         <extracomment>The frame shows the result: %1 the number, %2 the exercises done without a wrong move, %3 the exercises done in this lesson (&quot;825, right, 4 of 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, certo, %2 de %3</translation>
+    </message>
+    <message>
+        <source>Type an exercise, such as 358 + 467.</source>
+        <extracomment>The teacher&apos;s own exercise was left empty.</extracomment>
+        <translation>Digite um exercício, como 358 + 467.</translation>
+    </message>
+    <message>
+        <source>Put + or - between the two numbers.</source>
+        <translation>Ponha + ou - entre os dois números.</translation>
+    </message>
+    <message>
+        <source>Only two numbers, with one + or - between them.</source>
+        <translation>Só dois números, com um + ou - entre eles.</translation>
+    </message>
+    <message>
+        <source>A number is missing before or after the sign.</source>
+        <translation>Falta um número antes ou depois do sinal.</translation>
+    </message>
+    <message>
+        <source>Each number holds only digits and at most one decimal sign (%1).</source>
+        <extracomment>%1 the decimal sign of the user&apos;s language.</extracomment>
+        <translation>Cada número tem só algarismos e no máximo uma vírgula decimal (%1).</translation>
+    </message>
+    <message>
+        <source>At most 15 decimal places.</source>
+        <translation>No máximo 15 casas decimais.</translation>
+    </message>
+    <message>
+        <source>The numbers and the result must fit on the 15 rods.</source>
+        <translation>Os números e o resultado precisam caber nos 15 eixos.</translation>
+    </message>
+    <message>
+        <source>The number taken away must not be larger than the first.</source>
+        <translation>O número tirado não pode ser maior que o primeiro.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The lesson&apos;s line in the window: %1 the task, %2 the last thing said.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Your own exercise</source>
+        <extracomment>The title of the dialog for the teacher&apos;s own exercise.</extracomment>
+        <translation>Seu próprio exercício</translation>
+    </message>
+    <message>
+        <source>An exercise, such as %1 or %2:</source>
+        <extracomment>%1 and %2 two examples of exercises.</extracomment>
+        <translation>Um exercício, como %1 ou %2:</translation>
+    </message>
+    <message>
+        <source>H for a hint</source>
+        <extracomment>Said once a run, after the first task: the key that gives the next move.</extracomment>
+        <translation>H dá uma dica</translation>
+    </message>
+    <message>
+        <source>N for the next</source>
+        <extracomment>Said after a result: the key that gives the next exercise.</extracomment>
+        <translation>N para o próximo</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <extracomment>The hint while the first number is being set: %1 that number.</extracomment>
+        <translation>registre %1</translation>
+    </message>
+    <message>
+        <source>off the plan: Ctrl+Z takes back</source>
+        <extracomment>The hint after a move off the plan.</extracomment>
+        <translation>fora do plano: Ctrl+Z desfaz</translation>
+    </message>
+    <message>
+        <source>nothing to take back</source>
+        <extracomment>Ctrl+Z with no move of this exercise left to take back.</extracomment>
+        <translation>nada a desfazer</translation>
+    </message>
+    <message>
+        <source>back: %1 %2</source>
+        <extracomment>A move taken back: %1 the rod&apos;s place, %2 its digit now (&quot;back: tens 5&quot;).</extracomment>
+        <translation>desfeito: %1 %2</translation>
+    </message>
+    <message>
+        <source>finish this one first</source>
+        <extracomment>N before the exercise is done.</extracomment>
+        <translation>termine este primeiro</translation>
+    </message>
+    <message>
+        <source>lesson ended</source>
+        <extracomment>Said when the learner ends the lesson.</extracomment>
+        <translation>lição encerrada</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>The menu&apos;s command for the next move; H is its key.</extracomment>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Next exercise</source>
+        <extracomment>The menu&apos;s command for a new exercise; N is its key.</extracomment>
+        <translation>Próximo exercício</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <extracomment>The menu&apos;s command that takes back the last move.</extracomment>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>End lesson</source>
+        <extracomment>The menu&apos;s command that ends the lesson.</extracomment>
+        <translation>Encerrar lição</translation>
+    </message>
+    <message>
+        <source>Adding</source>
+        <translation>Somando</translation>
+    </message>
+    <message>
+        <source>Taking away</source>
+        <translation>Subtraindo</translation>
+    </message>
+    <message>
+        <source>Your own exercise…</source>
+        <extracomment>The menu&apos;s command that asks for the teacher&apos;s own exercise.</extracomment>
+        <translation>Seu próprio exercício…</translation>
     </message>
 </context>
 <context>
@@ -490,7 +617,7 @@
     <message>
         <source>Only 15 digits fit on the rods</source>
         <extracomment>The rods are 15: a number with a decimal sign and more digits.</extracomment>
-        <translation>Só cabem 15 algarismos nas hastes</translation>
+        <translation>Só cabem 15 algarismos nos eixos</translation>
     </message>
     <message>
         <source>%1 is not a digit</source>

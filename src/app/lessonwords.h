@@ -14,7 +14,7 @@
 namespace tovrin::app {
 
 class LessonWords {
-    Q_DECLARE_TR_FUNCTIONS(Lesson)
+    Q_DECLARE_TR_FUNCTIONS(LessonWords)
 
 public:
     // `placeOf` names a rod's place with the exercise's decimal places.
