@@ -24,6 +24,12 @@ using namespace tovrin;
 
 namespace {
 
+// The lesson's line as the window shows it, "<none>" at rest.
+QString lessonLine(const tovrin::test::Harness& h) {
+    const QLabel* line = h.window->lblLesson();
+    return line ? line->text() : QStringLiteral("<none>");
+}
+
 // The room a caption has inside its control, in pixels.
 int roomFor(const QWidget& control) {
     if (const auto* label = qobject_cast<const QLabel*>(&control))
@@ -143,10 +149,10 @@ private slots:
         test::Harness h;
         h.messages.answers = QStringList{QStringLiteral("3 + 4")};
         h.window->lessons().askOwnExercise();
-        QCOMPARE(h.window->lblLesson().text(), start);
+        QCOMPARE(lessonLine(h), start);
         h.frame().model().SetRodDigit(14, 3);
         h.window->lessons().hint();
-        QCOMPARE(h.window->lblLesson().text(), hint);
+        QCOMPARE(lessonLine(h), hint);
     }
 
     // At the layout's fonts every caption fits its control, in every

@@ -26,6 +26,12 @@ using frame::Row;
 
 namespace {
 
+// The lesson's line as the window shows it, "<none>" at rest.
+QString lessonLine(const tovrin::test::Harness& h) {
+    const QLabel* line = h.window->lblLesson();
+    return line ? line->text() : QStringLiteral("<none>");
+}
+
 // The frame's context menu, opened by `open` (a right click, the Menu key,
 // Shift+F10); the action at `path` ("Level 3: 10's complement/Adding") is
 // triggered. Returns the top-level entries seen.
@@ -135,25 +141,23 @@ private slots:
         // window shows the task on a line of its own.
         QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
         QCOMPARE(h.window->frame().model().decimalPlaces(), 0);
-        QVERIFY(h.window->lblLesson().isVisible());
-        QCOMPARE(h.window->lblLesson().text(),
-                 QStringLiteral("358 plus 467 — 358 plus 467: set 358"));
+        QVERIFY(h.window->lblLesson() && h.window->lblLesson()->isVisible());
+        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — 358 plus 467: set 358"));
         QVERIFY(h.window->size().height() > atRest.height());
         QCOMPARE(h.window->size().width(), atRest.width());
         QVERIFY(h.window->windowTitle().contains(QStringLiteral("358 plus 467")));
 
         typeNumber(h, QStringLiteral("358"));
-        QCOMPARE(h.window->lblLesson().text(), QStringLiteral("358 plus 467 — now plus 467"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — now plus 467"));
         // The tens first is off the plan; Ctrl+Z takes it back.
         h.click(Row::img1, 13);
-        QCOMPARE(h.window->lblLesson().text(),
-                 QStringLiteral("358 plus 467 — not yet: hundreds first"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — not yet: hundreds first"));
         key(h, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(h.digits(), QStringLiteral("000000000000358"));
-        QCOMPARE(h.window->lblLesson().text(), QStringLiteral("358 plus 467 — back: tens 5"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — back: tens 5"));
         // H gives the next move and marks the beads it moves.
         key(h, Qt::Key_H);
-        QCOMPARE(h.window->lblLesson().text(),
+        QCOMPARE(lessonLine(h),
                  QStringLiteral("358 plus 467 — hundreds: plus 4, 5's complement: lower the "
                                 "five-bead"));
         QCOMPARE(view.markedBeads(), (std::vector<frame::Bead>{{Row::img5, 12}}));
@@ -169,12 +173,12 @@ private slots:
         QCOMPARE(view.markedBeads(), (std::vector<frame::Bead>{{Row::img2, 13}}));
         h.click(Row::img2, 13);
         QCOMPARE(h.digits(), QStringLiteral("000000000000825"));
-        QCOMPARE(h.window->lblLesson().text(), QStringLiteral("358 plus 467 — 825, right, 0 of 1"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — 825, right, 0 of 1"));
         // Escape ends the lesson: the window and the decimal places are as
         // they were; the frame keeps the result.
         key(h, Qt::Key_Escape);
         QVERIFY(!coach.active());
-        QVERIFY(!h.window->lblLesson().isVisible());
+        QVERIFY(!h.window->lblLesson());
         QCOMPARE(h.window->size(), atRest);
         QCOMPARE(h.window->windowTitle(), QStringLiteral("Tovrin"));
         QCOMPARE(h.window->frame().model().decimalPlaces(), 3);
@@ -200,7 +204,7 @@ private slots:
                 h.click(at.next->row, at.next->rod);
             }
             QCOMPARE(s.phase(), lesson::Phase::Done);
-            const QString line = h.window->lblLesson().text();
+            const QString line = lessonLine(h);
             QCOMPARE(line.mid(line.indexOf(QLatin1String("right"))),
                      QStringLiteral("right, %1 of %1; N for the next").arg(done));
             key(h, Qt::Key_N);
@@ -234,12 +238,12 @@ private slots:
         QVERIFY(!h.window->lessons().active());
         key(h, Qt::Key_H);
         key(h, Qt::Key_N);
-        QCOMPARE(h.window->lblLesson().text(), QString());
+        QVERIFY(!h.window->lblLesson());
         h.window->lessons().startLevel({lesson::Level::Direct, lesson::Operation::Subtract});
         QVERIFY(h.window->lessons().active());
         QTest::mouseClick(&h.window->cmdReset(), Qt::LeftButton);
         QVERIFY(!h.window->lessons().active());
-        QVERIFY(!h.window->lblLesson().isVisible());
+        QVERIFY(!h.window->lblLesson());
     }
 };
 

@@ -144,23 +144,29 @@ void frmTovrin::buildControls() {
 
 void frmTovrin::buildLessons() {
     coach_ = new LessonCoach(*this, frame_->model(), frame_->view(), services_.messages);
-    lblLesson_ = new QLabel(this);
-    lblLesson_->setObjectName(QStringLiteral("lblLesson"));
-    lblLesson_->setGeometry(twipsRect(105, kInnerHeight, kInnerWidth - 210, kLessonLineHeight));
-    lblLesson_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblLesson_->setWordWrap(true);
-    lblLesson_->setFont(layoutFont("MS Sans Serif", 12));
-    lblLesson_->hide();
-    connect(coach_, &LessonCoach::lineChanged, lblLesson_, &QLabel::setText);
     connect(coach_, &LessonCoach::activeChanged, this, &frmTovrin::showLesson);
     connect(coach_, &LessonCoach::chosen, this, &frmTovrin::saveSettings);
 }
 
 void frmTovrin::showLesson(bool active) {
+    // The line exists only while a lesson runs: at rest the window, and what
+    // a screen reader finds in it, are as without lessons.
+    if (active && !lblLesson_) {
+        lblLesson_ = new QLabel(coach_->line(), this);
+        lblLesson_->setObjectName(QStringLiteral("lblLesson"));
+        lblLesson_->setGeometry(twipsRect(105, kInnerHeight, kInnerWidth - 210, kLessonLineHeight));
+        lblLesson_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        lblLesson_->setWordWrap(true);
+        lblLesson_->setFont(layoutFont("MS Sans Serif", 12));
+        connect(coach_, &LessonCoach::lineChanged, lblLesson_, &QLabel::setText);
+    } else if (!active && lblLesson_) {
+        delete std::exchange(lblLesson_, nullptr);
+    }
     const QRect inner =
         twipsRect(0, 0, kInnerWidth, kInnerHeight + (active ? kLessonLineHeight : 0));
     setFixedSize(inner.size());
-    lblLesson_->setVisible(active);
+    if (lblLesson_)
+        lblLesson_->show();
     setWindowTitle(active ? QStringLiteral("Tovrin — ") +
                                 LessonWords::task(coach_->session().exercise())
                           : QStringLiteral("Tovrin"));

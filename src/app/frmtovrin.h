@@ -53,8 +53,8 @@ public:
     QCheckBox& chkSound() const { return *chkSound_; }
     LessonCoach& lessons() const { return *coach_; }
     // The line that shows a lesson's task, hint and result below the
-    // controls, while a lesson runs.
-    QLabel& lblLesson() const { return *lblLesson_; }
+    // controls, while a lesson runs; none at rest.
+    QLabel* lblLesson() const { return lblLesson_; }
 
     // The window's outer position as start-up centred it, in twips.
     QPointF centredTwips() const { return centred_; }
