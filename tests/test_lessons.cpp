@@ -185,6 +185,46 @@ private slots:
         QCOMPARE(h.digits(), QStringLiteral("000000000000825"));
     }
 
+    // What a move off the plan says, after the first number is set: short,
+    // with what was due, and nothing judged again until the frame is back
+    // on the plan.
+    void saysWhatIsOffThePlan_data() {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QString>("presses"); // rod:bead, bead 5 the five-bead, 1 to 4 one-beads
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a later digit first") << "358 + 467"
+                                             << "13:1"
+                                             << "not yet: hundreds first";
+        QTest::newRow("a rod with no work") << "7 + 8"
+                                            << "12:1"
+                                            << "not that rod: ones now";
+        QTest::newRow("a wrong bead on the rod") << "5 + 7"
+                                                 << "14:1"
+                                                 << "not that bead: raise the five-bead";
+        QTest::newRow("a second move off the plan") << "7 + 8"
+                                                    << "12:1 14:5"
+                                                    << "off the plan: Ctrl+Z takes back";
+        QTest::newRow("put back by hand, then right") << "7 + 8"
+                                                      << "12:1 12:1 14:1"
+                                                      << "7 plus 8";
+    }
+    void saysWhatIsOffThePlan() {
+        QFETCH(QString, exercise);
+        QFETCH(QString, presses);
+        QFETCH(QString, line);
+        test::Harness h;
+        h.messages.answers = QStringList{exercise};
+        h.window->lessons().askOwnExercise();
+        typeNumber(h, exercise.section(QLatin1Char(' '), 0, 0));
+        for (const QString& press : presses.split(QLatin1Char(' '))) {
+            const int rod = press.section(QLatin1Char(':'), 0, 0).toInt();
+            const int bead = press.section(QLatin1Char(':'), 1).toInt();
+            h.click(bead == 5 ? Row::img5 : static_cast<Row>(bead - 1), rod);
+        }
+        // The line shows the task, then what was said last, if anything.
+        QCOMPARE(lessonLine(h).section(QStringLiteral(" — "), 1), line);
+    }
+
     // A level draws its exercises; the result offers the next, N starts
     // it, and the score counts the exercises done right.
     void levelsDrawExercisesAndScore() {

@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>not that bead: %1, %2</source>
-        <extracomment>A wrong bead on the right rod: %1 the place, %2 the move that was due.</extracomment>
+        <extracomment>A wrong bead on a rod of the step: %1 the place, %2 the press that was due.</extracomment>
         <translation>pas cette boule : %1, %2</translation>
     </message>
     <message>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>off the plan: Ctrl+Z takes back</source>
-        <extracomment>The hint after a move off the plan.</extracomment>
+        <extracomment>A move made while the frame is off the plan, and the hint then.</extracomment>
         <translation>hors du plan : Ctrl+Z annule</translation>
     </message>
     <message>
@@ -351,6 +351,11 @@
         <source>Your own exercise…</source>
         <extracomment>The menu&apos;s command that asks for the teacher&apos;s own exercise.</extracomment>
         <translation>Votre propre exercice…</translation>
+    </message>
+    <message>
+        <source>not that bead: %1</source>
+        <extracomment>A wrong bead on the rod to work: %1 the press that was due there.</extracomment>
+        <translation>pas cette boule : %1</translation>
     </message>
 </context>
 <context>

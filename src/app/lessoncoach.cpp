@@ -156,7 +156,7 @@ bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
     return true;
 }
 
-void LessonCoach::follow(int, frame::Change why) {
+void LessonCoach::follow(int rod, frame::Change why) {
     if (!active_ || applying_)
         return;
     if (why == frame::Change::Cleared) {
@@ -177,7 +177,8 @@ void LessonCoach::follow(int, frame::Change why) {
         text = LessonWords::nowWork(e);
         break;
     case Followed::OffPlan:
-        text = words_->offPlan(session_.plan(), f.judgement, session_.location());
+        text = f.judged ? words_->offPlan(session_.plan(), f.judgement, session_.location(), rod)
+                        : LessonWords::stillOffPlan();
         break;
     case Followed::Finished:
         text = LessonWords::result(e, session_.right(), session_.done());
@@ -202,8 +203,7 @@ void LessonCoach::hint() {
     } else if (session_.phase() == Phase::Done) {
         text = LessonWords::result(e, session_.right(), session_.done());
     } else if (frameDigits() != session_.lastOnPlan()) {
-        //: The hint after a move off the plan.
-        text = LessonWords::tr("off the plan: Ctrl+Z takes back");
+        text = LessonWords::stillOffPlan();
     } else {
         const lesson::Location at = session_.location();
         text = words_->hint(session_.plan(), at);

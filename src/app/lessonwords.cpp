@@ -88,7 +88,7 @@ QString LessonWords::levelName(lesson::Level level) {
     return {};
 }
 
-QString LessonWords::move(const lesson::Step& step, const lesson::Move& m) const {
+QString LessonWords::move(const lesson::Step& step, const lesson::Move& m, bool withChange) const {
     for (const lesson::RodWork& work : step.work)
         for (const lesson::Action& action : work.actions) {
             if (!(action.move == m))
@@ -112,6 +112,8 @@ QString LessonWords::move(const lesson::Step& step, const lesson::Move& m) const
                 act = tr("raise the five-bead");
                 break;
             }
+            if (!withChange)
+                return act;
             const QString place = placeOf_(work.rod);
             // What the rod is asked to do, where the move alone does not
             // tell it: a complement of 10 takes away or adds 10 less the digit.
@@ -171,8 +173,13 @@ QString LessonWords::hint(const lesson::Plan& plan, const lesson::Location& at) 
     return tr("%1: %2: %3").arg(placeOf_(step.rod), head, move(step, *at.next));
 }
 
+QString LessonWords::stillOffPlan() {
+    //: A move made while the frame is off the plan, and the hint then.
+    return tr("off the plan: Ctrl+Z takes back");
+}
+
 QString LessonWords::offPlan(const lesson::Plan& plan, const lesson::Judgement& judgement,
-                             const lesson::Location& due) const {
+                             const lesson::Location& due, int pressedRod) const {
     const int steps = static_cast<int>(plan.steps.size());
     const int expected = std::min(judgement.expected, steps - 1);
     if (expected < 0)
@@ -183,9 +190,13 @@ QString LessonWords::offPlan(const lesson::Plan& plan, const lesson::Judgement& 
         //: A move on a later digit's rod: %1 the place to work first ("hundreds").
         return tr("not yet: %1 first").arg(placeOf_(step.rod));
     case lesson::Verdict::WrongBead:
+        if (due.next && due.next->rod == pressedRod)
+            //: A wrong bead on the rod to work: %1 the press that was due there.
+            return tr("not that bead: %1").arg(move(step, *due.next, false));
         if (due.next)
-            //: A wrong bead on the right rod: %1 the place, %2 the move that was due.
-            return tr("not that bead: %1, %2").arg(placeOf_(due.next->rod), move(step, *due.next));
+            //: A wrong bead on a rod of the step: %1 the place, %2 the press that was due.
+            return tr("not that bead: %1, %2")
+                .arg(placeOf_(due.next->rod), move(step, *due.next, false));
         break;
     case lesson::Verdict::WrongRod:
     case lesson::Verdict::Right:

@@ -33,16 +33,22 @@ public:
     // The next move in a teacher's words: "tens: plus 6, 10's complement:
     // take away 4, raise the five-bead".
     QString hint(const lesson::Plan& plan, const lesson::Location& at) const;
-    // A move off the plan and what was due: "not yet: hundreds first".
+    // A move off the plan on `pressedRod` and what was due: "not yet:
+    // hundreds first". Short: it follows the press's own words.
     QString offPlan(const lesson::Plan& plan, const lesson::Judgement& judgement,
-                    const lesson::Location& due) const;
+                    const lesson::Location& due, int pressedRod) const;
+    // A move made while the frame is off the plan already.
+    static QString stillOffPlan();
     // "825, right, 4 of 5".
     static QString result(const lesson::Exercise& exercise, int right, int done);
     // The levels as the menu offers them.
     static QString levelName(lesson::Level level);
 
 private:
-    QString move(const lesson::Step& step, const lesson::Move& move) const;
+    // The next move's words: with what its rod is asked to do where the
+    // move alone does not tell it ("take away 4, raise the five-bead"), or
+    // only the press.
+    QString move(const lesson::Step& step, const lesson::Move& move, bool withChange = true) const;
 
     std::function<QString(int rod)> placeOf_;
 };

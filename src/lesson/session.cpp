@@ -92,6 +92,7 @@ Followed Session::follow(const Digits& frame) {
     offPlan_ = true;
     out.kind = Followed::OffPlan;
     if (move && before == lastOnPlan_) {
+        out.judged = true;
         out.judgement = judge(plan_, lastOnPlan_, *move, step_);
     } else {
         // A move made while already off the plan, or a digit set by a key:

@@ -29,6 +29,9 @@ struct Followed {
         Finished, // the frame shows the result
         Ignored,  // the exercise is done: nothing is judged
     } kind = Ignored;
+    // OffPlan: whether the move was judged from a state on the plan; a move
+    // made while already off it, or a digit set by a key, is not.
+    bool judged = false;
     Judgement judgement;
 };
 
