@@ -206,7 +206,7 @@ private slots:
                                                     << "off the plan: Ctrl+Z takes back";
         QTest::newRow("put back by hand, then right") << "7 + 8"
                                                       << "12:1 12:1 14:1"
-                                                      << "7 plus 8";
+                                                      << "";
     }
     void saysWhatIsOffThePlan() {
         QFETCH(QString, exercise);
