@@ -155,6 +155,45 @@ private slots:
         QCOMPARE(lessonLine(h), hint);
     }
 
+    // Every hint of 358 + 467 and 12 - 7, and a message off the plan, fits
+    // the lesson's line in every language, at the layout's font.
+    void lessonLineFits_data() {
+        QTest::addColumn<QString>("locale");
+        for (const Row& row : kRows)
+            QTest::newRow(row.locale) << QString::fromUtf8(row.locale);
+    }
+    void lessonLineFits() {
+        QFETCH(QString, locale);
+        const InLanguage language(locale);
+        for (const char* exercise : {"358 + 467", "12 - 7", "1000 - 1"}) {
+            test::Harness h;
+            app::LessonCoach& coach = h.window->lessons();
+            h.messages.answers = QStringList{QString::fromLatin1(exercise)};
+            coach.askOwnExercise();
+            const lesson::Digits start = coach.session().placement().start;
+            for (int rod = 0; rod < lesson::kRods; ++rod)
+                h.frame().model().SetRodDigit(rod, start[static_cast<std::size_t>(rod)]);
+            QStringList lines;
+            for (int guard = 0; guard < 40 && coach.session().phase() == lesson::Phase::Working;
+                 ++guard) {
+                coach.hint();
+                lines << h.window->lblLesson()->text();
+                const lesson::Location at = coach.session().location();
+                h.click(at.next->row, at.next->rod);
+            }
+            QCOMPARE(coach.session().phase(), lesson::Phase::Done);
+            lines << h.window->lblLesson()->text();
+            const QLabel& label = *h.window->lblLesson();
+            const QRect room = label.contentsRect();
+            for (const QString& line : lines) {
+                const QRect needs = label.fontMetrics().boundingRect(
+                    room, Qt::TextWordWrap | int(label.alignment()), line);
+                QVERIFY2(needs.height() <= room.height() && needs.width() <= room.width(),
+                         qPrintable(line));
+            }
+        }
+    }
+
     // At the layout's fonts every caption fits its control, in every
     // language shipped.
     void captionsFit_data() {
