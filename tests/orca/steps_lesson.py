@@ -34,7 +34,8 @@ STEPS = [
     dict(said("hundreds 5: not that rod: ones now"), keys="Left Left space"),
     dict(said("back: hundreds 0", words=5), keys="ctrl+z"),
     ("End Up Up Up Up Down", r"^first checked\b"),
-    dict(said("ones 5", words=3), keys="space"),
+    # As a press says outside a lesson (Orca 48 says the bead's new state too).
+    dict(said("ones 5", words=4), keys="space"),
     ("Left", r"^tens 0\b"),
     # The result and the score: one exercise done, with a move off the plan.
     dict(said("tens 1: 15, right, 0 of 1", words=9), keys="space"),

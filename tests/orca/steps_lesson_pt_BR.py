@@ -27,7 +27,7 @@ STEPS = [
     dict(said("centenas 5: esse eixo não: agora unidades"), keys="Left Left space"),
     dict(said("desfeito: centenas 0", words=5), keys="ctrl+z"),
     ("End Up Up Up Up Down", r"^primeira\b"),
-    dict(said("unidades 5", words=3), keys="space"),
+    dict(said("unidades 5", words=4), keys="space"),
     ("Left", r"^dezenas 0\b"),
     dict(said("dezenas 1: 15, certo, 0 de 1", words=9), keys="space"),
     dict(said("lição encerrada", words=3), keys="Escape"),
