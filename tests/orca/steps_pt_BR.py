@@ -15,9 +15,10 @@ STEPS = [
                   rf"[\s\S]*^R lê o número{P}$"),
     ("Left Left", rf"^unidades 0\b[\s\S]*^superior\b"),
     ("Down", rf"^primeira{P}$"),
-    ("space", rf"^{N}unidades 1{P}$"),
+    ("space", rf"(?:^primeira, contada{P}\n)?^{N}unidades 1{P}$"),
     # A counted bead in the program's words, never "selecionada".
-    ("Up Down", rf"^primeira, contada{P}$"),
+    ("Up", rf"^superior{P}$"),
+    ("Down", rf"^primeira, contada{P}$"),
     ("7", rf"^{N}unidades 7{P}$"),
     ("Left", rf"^dezenas 0\b[\s\S]*^primeira\b"),
     ("r", rf"^{N}7,00{P}$"),
