@@ -54,7 +54,11 @@ constexpr qreal kBarWidth = 2.0;
 // The closed list as a screen reader reads it: the drop-down list it is,
 // whose Down goes to the next, larger number, named in full, with the
 // chosen number as its text. (Qt's own would name it with the number.)
-class DecimalPlacesAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class DecimalPlacesAccessible final : public QAccessibleWidget,
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+                                      public QAccessibleAttributesInterface,
+#endif
+                                      public QAccessibleTextInterface {
 public:
     explicit DecimalPlacesAccessible(QComboBox* list)
         : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -62,6 +66,10 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override {
@@ -71,25 +79,54 @@ public:
     }
 
     // The text: the number chosen, read only.
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
+    QString text(int start, int end) const override {
+        return shown().mid(start, end - start);
+    }
+    int characterCount() const override {
+        return static_cast<int>(shown().size());
+    }
+    void selection(int, int* start, int* end) const override {
+        *start = *end = 0;
+    }
+    int selectionCount() const override {
+        return 0;
+    }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
+    int cursorPosition() const override {
+        return 0;
+    }
     void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int) const override {
+        return {};
+    }
+    int offsetAtPoint(const QPoint&) const override {
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override {
         *start = *end = 0;
         return {};
     }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A later screen reader takes a closed list's value from its "valuetext"
+    // attribute, before its name.
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), shown()}});
+    }
+#endif
+
 private:
-    QString shown() const { return static_cast<QComboBox*>(widget())->currentText().trimmed(); }
+    QString shown() const {
+        return static_cast<QComboBox*>(widget())->currentText().trimmed();
+    }
 };
 
 QAccessibleInterface* markersFactory(const QString& className, QObject* object) {
