@@ -1,7 +1,7 @@
 // What a screen reader is given: the window's accessible tree, a frame of
 // named controls; the counting frame holding its rods, each named with its
-// place and digit and holding its five beads as checkable items, checked
-// while they count; the keyboard cursor's bead as the focus; and nothing
+// place and digit and holding its five beads as items whose name tells
+// whether they count; the keyboard cursor's bead as the focus; and nothing
 // that is not seen.
 
 #include "entry/presetentry.h"
@@ -58,11 +58,23 @@ QAccessibleInterface* beadOf(const test::Harness& h, int rod, Row row) {
     return rodOf(h, rod)->child(frame::topDownLevel(row));
 }
 
-// Whether each bead of a rod is checked, from the top down: "10000" for 5.
+// Whether each bead of a rod is named as counting, from the top down:
+// "10000" for 5. No bead carries a checked state, which a screen reader
+// would speak in its own words.
 QString checks(const test::Harness& h, int rod) {
     QString out;
-    for (int i = 0; i < frame::kRowCount; ++i)
-        out += rodOf(h, rod)->child(i)->state().checked ? QLatin1Char('1') : QLatin1Char('0');
+    for (int i = 0; i < frame::kRowCount; ++i) {
+        QAccessibleInterface* bead = rodOf(h, rod)->child(i);
+        if (bead->state().checked || bead->state().checkable)
+            return QStringLiteral("checkable");
+        const QString name = bead->text(QAccessible::Name);
+        if (name == kBeadNames[i] + QStringLiteral(", counted"))
+            out += QLatin1Char('1');
+        else if (name == kBeadNames[i])
+            out += QLatin1Char('0');
+        else
+            return name;
+    }
     return out;
 }
 
@@ -76,20 +88,18 @@ private slots:
         QAccessibleInterface* window = of(h.window.get());
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tovrin"));
-        int digitBoxes = 0;
-        for (QAccessibleInterface* a : tree(h))
-            if (a->role() == QAccessible::StaticText &&
-                QRegularExpression(QStringLiteral("^Rod \\d+ reads 0$"))
-                    .match(a->text(QAccessible::Name))
-                    .hasMatch())
-                ++digitBoxes;
-        QCOMPARE(digitBoxes, frame::kRodCount);
+        // Each digit box is named as the rod below it.
+        for (int rod = 0; rod < frame::kRodCount; ++rod) {
+            QAccessibleInterface* box = of(&h.frame().lblO(rod));
+            QVERIFY(tree(h).contains(box));
+            QCOMPARE(box->text(QAccessible::Name), rodOf(h, rod)->text(QAccessible::Name));
+        }
 
         QAccessibleInterface* frame = of(&h.frame().view());
         QVERIFY(tree(h).contains(frame));
         QCOMPARE(frame->role(), QAccessible::Grouping);
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame, reads 0.00"));
-        QCOMPARE(frame->text(QAccessible::Description), QStringLiteral("R reads the number"));
+        QCOMPARE(frame->text(QAccessible::Description), QString());
         QCOMPARE(frame->childCount(), frame::kRodCount);
         for (int r = 0; r < frame->childCount(); ++r) {
             QAccessibleInterface* rod = frame->child(r);
@@ -101,8 +111,8 @@ private slots:
                 QAccessibleInterface* bead = rod->child(b);
                 QCOMPARE(bead->role(), QAccessible::ListItem);
                 QCOMPARE(bead->text(QAccessible::Name), kBeadNames[b]);
-                QVERIFY(bead->state().checkable);
-                QVERIFY(!bead->state().checked);
+                QVERIFY(!bead->state().checkable);
+                QCOMPARE(bead->text(QAccessible::Description), QString());
                 QCOMPARE(bead->actionInterface()->actionNames(),
                          QStringList{QAccessibleActionInterface::pressAction()});
                 QCOMPARE(rod->indexOfChild(bead), b);
@@ -114,6 +124,8 @@ private slots:
         h.setRods(QStringLiteral("000000000012345"));
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame, reads 1,234.5"));
         QCOMPARE(frame->child(12)->text(QAccessible::Name), QStringLiteral("tens 3"));
+        QCOMPARE(of(&h.frame().lblO(12))->text(QAccessible::Name), QStringLiteral("tens 3"));
+        QCOMPARE(of(&h.frame().lblO(14))->text(QAccessible::Name), QStringLiteral("tenths 5"));
     }
 
     // Each rod names its place, which follows the decimal places, and its
@@ -139,6 +151,7 @@ private slots:
         h.window->markers().cmbDP().setCurrentIndex(places);
         h.setRods(QStringLiteral("123456789012345"));
         QCOMPARE(rodOf(h, rod)->text(QAccessible::Name), name);
+        QCOMPARE(of(&h.frame().lblO(rod))->text(QAccessible::Name), name);
         for (int r = 0; r < frame::kRodCount; ++r)
             QVERIFY(!rodOf(h, r)->text(QAccessible::Name).contains(QLatin1Char('-')));
     }
@@ -173,29 +186,30 @@ private slots:
         QVERIFY(!focused->state().focused);
     }
 
-    // Each control a reader lands on says what it is for.
+    // Each control a reader lands on says what it is for, once: where its
+    // name says it all, its description repeats the name, which a screen
+    // reader drops, and never gives the tooltip as a second name.
     void controlsSayWhatTheyAre_data() {
         QTest::addColumn<QString>("object");
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        // The words of the tooltips, without the blanks they are shown with.
         QTest::newRow("preset field") << "txtPre" << QAccessible::EditableText << "Preset value"
-                                      << "Preset Value";
+                                      << "Preset value";
         QTest::newRow("Preset") << "cmdPre" << QAccessible::Button << "Preset"
-                                << "Load with preset value";
+                                << "Preset";
         QTest::newRow("Clear") << "cmdReset" << QAccessible::Button << "Clear"
-                               << "Reset";
+                               << "Clear";
         QTest::newRow("Sound") << "chkSound" << QAccessible::CheckBox << "Sound"
-                               << "Play Click Sound";
+                               << "Sound";
         QTest::newRow("list's label") << "Label1" << QAccessible::StaticText << "Dec Places"
                                       << "Set Decimal Point";
         QTest::newRow("decimal point") << "lblDec" << QAccessible::StaticText << "Decimal point"
                                        << " Decimal ";
         QTest::newRow("trillions") << "lblTl" << QAccessible::StaticText << "Trillions separator"
                                    << " Trillion ";
-        // The closed list is read as a spin box, named in full.
-        QTest::newRow("decimal places") << "cmbDP" << QAccessible::SpinBox << "Decimal places"
+        // The closed list is read as the drop-down list it is, named in full.
+        QTest::newRow("decimal places") << "cmbDP" << QAccessible::ComboBox << "Decimal places"
                                         << "";
     }
     void controlsSayWhatTheyAre() {
@@ -214,17 +228,21 @@ private slots:
     }
 
     // The list's caption, "Dec Places", is no label of it to a screen
-    // reader, which would read "Dec" as a word: it is named in full.
-    void decimalPlacesListIsASpinBoxNamedInFull() {
+    // reader, which would read "Dec" as a word: it is named in full, and
+    // its text is the number chosen, which its keys change as a list's do.
+    void decimalPlacesListIsAComboBoxNamedInFull() {
         test::Harness h;
-        QVERIFY(of(&h.window->markers().cmbDP())->relations(QAccessible::Label).isEmpty());
-        h.window->markers().cmbDP().setCurrentIndex(5);
-        QAccessibleInterface* list = of(&h.window->markers().cmbDP());
-        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("5"));
-        QCOMPARE(list->valueInterface()->currentValue().toInt(), 5);
-        QCOMPARE(list->valueInterface()->maximumValue().toInt(), 15);
-        list->valueInterface()->setCurrentValue(3);
-        QCOMPARE(h.window->markers().lblDec().left(), 9038.0f); // placed for three
+        QComboBox& list = h.window->markers().cmbDP();
+        QAccessibleInterface* a = of(&list);
+        QVERIFY(a->relations(QAccessible::Label).isEmpty());
+        list.setCurrentIndex(5);
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral("5"));
+        QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()),
+                 QStringLiteral("5"));
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral("6"));
+        QCOMPARE(h.frame().model().decimalPlaces(), 6);
     }
 
     // A marker is showing to a screen reader only where it is seen.
@@ -268,8 +286,8 @@ private slots:
     }
 
     // Pressing through the accessible action is a click: the beads move, the
-    // digit box follows, the click sounds, and the rod's beads are checked
-    // while they count.
+    // digit box follows, the click sounds, and the rod's beads are named as
+    // counting while they count.
     void pressChecksTheBeadsThatCount_data() {
         QTest::addColumn<QList<Row>>("presses");
         QTest::addColumn<QString>("digit");
@@ -292,7 +310,7 @@ private slots:
             beadOf(h, 7, row)->actionInterface()->doAction(
                 QAccessibleActionInterface::pressAction());
         QCOMPARE(h.frame().lblO(7).text(), digit);
-        QCOMPARE(of(&h.frame().lblO(7))->text(QAccessible::Name), "Rod 8 reads " + digit);
+        QCOMPARE(of(&h.frame().lblO(7))->text(QAccessible::Name), "hundred thousands " + digit);
         QCOMPARE(h.media.plays(), presses.size());
         QCOMPARE(checks(h, 7), checked);
         QCOMPARE(rodOf(h, 7)->text(QAccessible::Name), "hundred thousands " + digit);

@@ -29,10 +29,6 @@
         <translation>quarta</translation>
     </message>
     <message>
-        <source>Rod %1 reads %2</source>
-        <translation>Eixo %1 marca %2</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <extracomment>A rod as a screen reader names it: %1 its place (&quot;tens&quot;), %2 its digit.</extracomment>
         <translation>%1 %2</translation>
@@ -43,6 +39,7 @@
     </message>
     <message>
         <source>R reads the number</source>
+        <extracomment>Said once, on the first arrival at the counting frame: the key that reads the whole number. At most six words.</extracomment>
         <translation>R lê o número</translation>
     </message>
     <message>
@@ -69,6 +66,11 @@
         <source>%1: %2</source>
         <extracomment>A press and what a lesson says of it: %1 the rod (&quot;tens 3&quot;), %2 the remark (&quot;not yet: hundreds first&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, counted</source>
+        <extracomment>A bead that counts, moved to the beam, as a screen reader names it: %1 the bead (&quot;second&quot;). In a pupil&apos;s words, never a word that means &quot;selected&quot;. Short: it is said at each move.</extracomment>
+        <translation>%1, contada</translation>
     </message>
 </context>
 <context>
@@ -568,6 +570,11 @@
     <message>
         <source>Play Click Sound</source>
         <translation>Tocar o som de clique</translation>
+    </message>
+    <message>
+        <source>%1, reads %2</source>
+        <extracomment>Said when the user chooses the decimal places: %1 their number, %2 what the frame then reads. At most five words.</extracomment>
+        <translation>%1, marca %2</translation>
     </message>
 </context>
 <context>

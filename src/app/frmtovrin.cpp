@@ -104,7 +104,10 @@ void frmTovrin::buildControls() {
     cmdReset_->setGeometry(twipsRect(3132, 4605, 1600, 500));
     cmdReset_->setFont(layoutFont("MS Sans Serif", 13.5));
     cmdReset_->setToolTip(toolTipText(tr("Reset")));
-    cmdReset_->setAccessibleDescription(tr("Reset"));
+    // The name says it all. A description that repeats it is not spoken;
+    // left empty, Qt would give the tooltip, which a screen reader speaks as
+    // a second name ("Clear", then "Reset").
+    cmdReset_->setAccessibleDescription(cmdReset_->text());
     pressOnEnter(*cmdReset_);
     connect(cmdReset_, &QPushButton::clicked, this, &frmTovrin::cmdReset_Click);
 
@@ -116,7 +119,7 @@ void frmTovrin::buildControls() {
     chkSound_->setLayoutDirection(Qt::RightToLeft); // caption left, box right
     chkSound_->setFont(layoutFont("MS Sans Serif", 12));
     chkSound_->setToolTip(toolTipText(tr("Play Click Sound")));
-    chkSound_->setAccessibleDescription(tr("Play Click Sound"));
+    chkSound_->setAccessibleDescription(chkSound_->accessibleName()); // no second name, as above
     chkSound_->setPalette(green);
 
     // The five input controls take the focus, in this order, and after them
@@ -179,6 +182,15 @@ void frmTovrin::followModel() {
     connect(markers_, &markers::PlaceMarkers::chosen, &model, &frame::FrameModel::setDecimalPlaces);
     connect(&model, &frame::FrameModel::decimalPlacesChanged, markers_,
             &markers::PlaceMarkers::showPlaces);
+    // A choice in the list says the decimal places and what the frame then
+    // reads, which they change: "2, reads 2.50".
+    connect(&markers_->cmbDP(), &QComboBox::activated, this, [this] {
+        //: Said when the user chooses the decimal places: %1 their number, %2 what the frame
+        //: then reads. At most five words.
+        announce(*this,
+                 tr("%1, reads %2")
+                     .arg(QLocale().toString(frame_->model().decimalPlaces()), shownNumber()));
+    });
     connect(chkSound_, &QCheckBox::toggled, &model, &frame::FrameModel::setSound);
     connect(&model, &frame::FrameModel::soundChanged, chkSound_, &QCheckBox::setChecked);
     MMCtl_ = new sound::ClickSound(*this, services_.player);

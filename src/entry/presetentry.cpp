@@ -229,7 +229,10 @@ PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, MessageBox& me
     txtPre_->setMaxLength(kFieldMaxLength);
     txtPre_->setToolTip(toolTipText(tr("Preset Value")));
     txtPre_->setAccessibleName(tr("Preset value"));
-    txtPre_->setAccessibleDescription(tr("Preset Value"));
+    // The name says it all. A description that repeats it is not spoken;
+    // left empty, Qt would give the tooltip, which a screen reader speaks as
+    // a second name.
+    txtPre_->setAccessibleDescription(txtPre_->accessibleName());
     txtPre_->setFont(layoutFont("Arial", 12));
     QPalette pal = txtPre_->palette();
     pal.setColor(QPalette::Base, kFieldColor);
@@ -239,7 +242,7 @@ PresetEntry::PresetEntry(QWidget& form, frame::FrameModel& frame, MessageBox& me
     cmdPre_->setObjectName(QStringLiteral("cmdPre"));
     cmdPre_->setGeometry(twipsRect(7359, 4605, 1600, 500));
     cmdPre_->setToolTip(toolTipText(tr("Load with preset value")));
-    cmdPre_->setAccessibleDescription(tr("Load with preset value"));
+    cmdPre_->setAccessibleDescription(cmdPre_->text()); // no second name, as above
     cmdPre_->setFont(layoutFont("MS Sans Serif", 13.5));
     pressOnEnter(*cmdPre_);
     connect(cmdPre_, &QPushButton::clicked, this, &PresetEntry::cmdPre_Click);

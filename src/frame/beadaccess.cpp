@@ -14,9 +14,7 @@ namespace {
 
 // "tens 3": the rod's place and its digit.
 QString rodName(const FrameView& view, int rod) {
-    const FrameModel& model = view.model();
-    //: A rod as a screen reader names it: %1 its place ("tens"), %2 its digit.
-    return FrameText::tr("%1 %2").arg(model.placeName(rod), QLocale().toString(model.digit(rod)));
+    return FrameText::rodName(view.model(), rod);
 }
 
 class FrameAccessible;
@@ -30,8 +28,8 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 };
 
-// One bead: a checkable item, checked while it counts; pressed, it moves as
-// a click moves it.
+// One bead: an item named with whether it counts ("second, counted");
+// pressed, it moves as a click moves it.
 class BeadAccessible final : public PartAccessible, public QAccessibleActionInterface {
 public:
     BeadAccessible(RodAccessible& rod, Bead bead) : rod_(rod), bead_(bead) {}
@@ -42,9 +40,7 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? FrameText::beadName(bead_.row) : QString();
-    }
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
@@ -137,12 +133,9 @@ public:
 
     QString text(QAccessible::Text t) const override {
         // The whole frame's reading comes with its name, which a screen
-        // reader speaks as the keyboard reaches the frame, and the key that
-        // reads it again with its description.
+        // reader speaks as the keyboard reaches the frame.
         if (t == QAccessible::Name)
             return FrameText::tr("Counting frame, reads %1").arg(view().model().reading());
-        if (t == QAccessible::Description)
-            return FrameText::tr("R reads the number");
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return kRodCount; }
@@ -179,10 +172,37 @@ public:
         return moved;
     }
 
+    // The key hint goes with the cursor's bead on the first arrival at the
+    // frame, after the rod and the bead, and is gone at the next thing the
+    // learner does: it is heard once a run.
+    void startHint(Bead bead) {
+        if (hint_ != Hint::Untold)
+            return;
+        hint_ = Hint::Telling;
+        hintBead_ = bead;
+    }
+    void endHint() {
+        if (hint_ != Hint::Telling)
+            return;
+        hint_ = Hint::Told;
+        QAccessibleEvent gone(this->bead(hintBead_), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&gone);
+    }
+    bool hints(Bead bead) const { return hint_ == Hint::Telling && bead == hintBead_; }
+
 private:
+    enum class Hint : std::uint8_t { Untold, Telling, Told };
+
     std::array<QAccessible::Id, kRodCount> rods_{};
     std::array<int, kRodCount> told_{};
+    Hint hint_ = Hint::Untold;
+    Bead hintBead_;
 };
+
+FrameAccessible* accessibleFrame(const FrameView& view) {
+    return static_cast<FrameAccessible*>(
+        QAccessible::queryAccessibleInterface(const_cast<FrameView*>(&view)));
+}
 
 FrameView& RodAccessible::view() const {
     return frame_.view();
@@ -225,14 +245,23 @@ QRect BeadAccessible::rect() const {
     return {view.mapToGlobal(r.topLeft()), r.size()};
 }
 
+QString BeadAccessible::text(QAccessible::Text t) const {
+    const FrameView& view = rod_.view();
+    if (t == QAccessible::Name)
+        return FrameText::beadName(bead_.row, beadCounts(bead_.row, view.model().digit(bead_.rod)));
+    if (t == QAccessible::Description && accessibleFrame(view)->hints(bead_))
+        return FrameText::keyHint();
+    return {};
+}
+
+// No checked state: a screen reader would say its own word for it, which in
+// some languages means "selected"; the name tells whether the bead counts.
 QAccessible::State BeadAccessible::state() const {
     const FrameView& view = rod_.view();
     QAccessible::State s;
     s.focusable = true;
     s.focused = view.hasFocus() && view.cursor() == bead_;
     s.invisible = !view.isVisible();
-    s.checkable = true;
-    s.checked = beadCounts(bead_.row, view.model().digit(bead_.rod));
     return s;
 }
 
@@ -249,26 +278,49 @@ QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-FrameAccessible* accessibleFrame(FrameView& view) {
-    return static_cast<FrameAccessible*>(QAccessible::queryAccessibleInterface(&view));
-}
-
 } // namespace
 
 void installFrameAccessibility() {
     QAccessible::installFactory(frameFactory);
 }
 
-void tellCursorMoved(FrameView& view) {
-    // Building events would make Qt create the interfaces; without a
-    // listening screen reader there is nobody to tell.
-    if (!QAccessible::isActive() || !view.hasFocus())
-        return;
+namespace {
+
+void tellFocus(FrameView& view) {
     QAccessibleEvent focus(accessibleFrame(view)->bead(view.cursor()), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
+// Whatever the learner does next ends the key hint.
+void endHint(FrameView& view) {
+    if (QAccessible::isActive())
+        accessibleFrame(view)->endHint();
+}
+
+} // namespace
+
+void tellArrived(FrameView& view) {
+    // Building events would make Qt create the interfaces; without a
+    // listening screen reader there is nobody to tell.
+    if (!QAccessible::isActive() || !view.hasFocus())
+        return;
+    accessibleFrame(view)->startHint(view.cursor());
+    tellFocus(view);
+}
+
+void tellLeft(FrameView& view) {
+    endHint(view);
+}
+
+void tellCursorMoved(FrameView& view) {
+    if (!QAccessible::isActive() || !view.hasFocus())
+        return;
+    endHint(view);
+    tellFocus(view);
+}
+
 void sayRod(FrameView& view, int rod, const QString& remark) {
+    endHint(view);
     if (!QAccessible::isActive())
         return;
     if (remark.isEmpty())
@@ -280,11 +332,13 @@ void sayRod(FrameView& view, int rod, const QString& remark) {
 }
 
 void sayRemark(FrameView& view, const QString& remark) {
+    endHint(view);
     if (QAccessible::isActive())
         announce(*view.window(), remark);
 }
 
 void sayReading(FrameView& view) {
+    endHint(view);
     if (QAccessible::isActive())
         announce(*view.window(), view.model().reading());
 }
@@ -296,13 +350,13 @@ void tellRodChanged(FrameView& view, int rod, Change why) {
     RodAccessible* rodAccess = frame->rod(rod);
     QAccessibleEvent renamed(rodAccess, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
+    // The beads that moved are named anew: a screen reader may keep a name
+    // it was not told has changed.
     const std::array<bool, kRowCount> moved = frame->retell(rod, view.model().digit(rod));
     for (int i = 0; i < kRowCount; ++i) {
         if (!moved[static_cast<std::size_t>(i)])
             continue;
-        QAccessible::State checked;
-        checked.checked = true;
-        QAccessibleStateChangeEvent changed(rodAccess->child(i), checked);
+        QAccessibleEvent changed(rodAccess->child(i), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
     // The frame's reading, once for a Clear.

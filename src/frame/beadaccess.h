@@ -2,10 +2,12 @@
 // What a screen reader is given of the frame, laid out as a learner thinks
 // of it: the frame, named with the number it reads, holds the 15 rods, each
 // named with its place and its digit ("tens 3"), and each rod holds its five
-// beads from the top down, "upper" and "first" to "fourth", as checkable
-// items that are checked while they count. The bead under the keyboard
-// cursor has the focus while the frame has it, so a move within a rod says
-// the bead and its state, and a move to another rod says the rod first.
+// beads from the top down, "upper" and "first" to "fourth", as items whose
+// name tells whether they count ("second, counted"). The bead under the
+// keyboard cursor has the focus while the frame has it, so a move within a
+// rod says the bead and its state, and a move to another rod says the rod
+// first. On the first arrival at the frame the bead also tells the key that
+// reads the number, once.
 
 #include "frame/framemodel.h"
 
@@ -19,6 +21,11 @@ class FrameView;
 // however often it is given and until its application ends.
 void installFrameAccessibility();
 
+// Tells a listening screen reader that the frame has the focus, on the
+// cursor's bead; the first time, with the key hint.
+void tellArrived(FrameView& view);
+// Tells a listening screen reader that the frame lost the focus.
+void tellLeft(FrameView& view);
 // Tells a listening screen reader that the cursor stands on another bead.
 void tellCursorMoved(FrameView& view);
 // Tells a listening screen reader what a change of a rod changed: the

@@ -45,14 +45,21 @@ CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
         ShowRodDigit(rod);
     }
     connect(model_, &FrameModel::changed, this, &CountingFrame::ShowRodDigit);
+    // The boxes are named with the rods' places, which follow the decimal
+    // places.
+    connect(model_, &FrameModel::decimalPlacesChanged, this, [this] {
+        for (int rod = 0; rod < kRodCount; ++rod)
+            ShowRodDigit(rod);
+    });
 }
 
 void CountingFrame::ShowRodDigit(int rod) {
     const QString digit = QLocale().toString(model_->digit(rod));
     QLabel& box = lblO(rod);
     box.setText(digit);
-    // A screen reader reads the box with its rod.
-    box.setAccessibleName(FrameText::tr("Rod %1 reads %2").arg(QLocale().toString(rod + 1), digit));
+    // A screen reader reads the box as the rod below it is named, "tens 3",
+    // so that the line of boxes reads as the number does.
+    box.setAccessibleName(FrameText::rodName(*model_, rod));
 }
 
 std::vector<QWidget*> CountingFrame::digitBoxes() const {

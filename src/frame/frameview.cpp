@@ -346,12 +346,13 @@ void FrameView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update(focusMark());
     // Once the focus on the frame itself has been told, the cursor's bead.
-    QTimer::singleShot(0, this, [this] { tellCursorMoved(*this); });
+    QTimer::singleShot(0, this, [this] { tellArrived(*this); });
 }
 
 void FrameView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update(focusMark());
+    tellLeft(*this);
 }
 
 // Each bead row has its own tooltip.

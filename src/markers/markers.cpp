@@ -51,37 +51,87 @@ constexpr int kBarTop = 420;
 constexpr int kBarBottom = 750;
 constexpr qreal kBarWidth = 2.0;
 
-// The closed list is read as a spin box with a value: a screen reader
-// speaks the new number of decimal places at every change by the keys.
-class DecimalPlacesAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+// The closed list as a screen reader reads it: the drop-down list it is,
+// whose Down goes to the next, larger number, named in full, with the
+// chosen number as its text. (Qt's own would name it with the number.)
+class DecimalPlacesAccessible final : public QAccessibleWidget,
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+                                      public QAccessibleAttributesInterface,
+#endif
+                                      public QAccessibleTextInterface {
 public:
     explicit DecimalPlacesAccessible(QComboBox* list)
-        : QAccessibleWidget(list, QAccessible::SpinBox) {}
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return list().currentText().trimmed();
+            return shown();
         return QAccessibleWidget::text(t);
     }
-    QVariant currentValue() const override { return list().currentIndex(); }
-    void setCurrentValue(const QVariant& value) override { list().setCurrentIndex(value.toInt()); }
-    QVariant maximumValue() const override { return kMaxDecimalPlaces; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
+
+    // The text: the number chosen, read only.
+    QString text(int start, int end) const override {
+        return shown().mid(start, end - start);
+    }
+    int characterCount() const override {
+        return static_cast<int>(shown().size());
+    }
+    void selection(int, int* start, int* end) const override {
+        *start = *end = 0;
+    }
+    int selectionCount() const override {
+        return 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override {
+        return 0;
+    }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override {
+        return {};
+    }
+    int offsetAtPoint(const QPoint&) const override {
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = *end = 0;
+        return {};
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A later screen reader takes a closed list's value from its "valuetext"
+    // attribute, before its name.
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), shown()}});
+    }
+#endif
 
 private:
-    QComboBox& list() const { return *static_cast<QComboBox*>(widget()); }
+    QString shown() const {
+        return static_cast<QComboBox*>(widget())->currentText().trimmed();
+    }
 };
 
 QAccessibleInterface* markersFactory(const QString& className, QObject* object) {
-    if (!object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String(DecimalPlacesList::staticMetaObject.className()))
+    if (object->isWidgetType() &&
+        className == QLatin1String(DecimalPlacesList::staticMetaObject.className()))
         return new DecimalPlacesAccessible(static_cast<QComboBox*>(object));
     return nullptr;
 }
@@ -200,10 +250,6 @@ void PlaceMarkers::cmbDP_Click() {
 
 void PlaceMarkers::showPlaces(int k) {
     cmbDP_->setCurrentIndex(k);
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(cmbDP_, k);
-        QAccessible::updateAccessibility(&changed);
-    }
     // A marker shows only where it is drawn: not over the strip left of
     // rod 0, not beyond the window's edge.
     const auto showWhereSeen = [](MarkerLabel* marker) {

@@ -66,8 +66,10 @@ class Reader:
                       for r, rod in self.rods.items() for i in range(rod.childCount)}
         self.renamed = set()
         self.by_name = {n.name: n for n in nodes}
-        self.digits = {int(n.name.split()[1]): n for n in nodes
-                       if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Rod ")}
+        # Each digit box is named as the rod below it.
+        names = {rod.name: r for r, rod in self.rods.items()}
+        self.digits = {names[n.name]: n for n in nodes
+                       if n.getRole() == pyatspi.ROLE_LABEL and n.name in names}
 
     def expect(self, ok, what):
         print("atspi: %s %s" % ("ok  " if ok else "FAIL", what))
@@ -91,7 +93,7 @@ class Reader:
                     "window is the frame 'Tovrin' (%s %r)" % (window.getRoleName(), window.name))
         frames = [n for n in self.nodes if n.name.startswith("Counting frame")]
         self.expect(len(frames) == 1 and frames[0].name == "Counting frame, reads 0.00"
-                    and frames[0].description == "R reads the number"
+                    and not frames[0].description
                     and frames[0].childCount == 15,
                     "one counting frame that reads its number, holding the rods (%s)"
                     % [(f.name, f.description, f.childCount) for f in frames])
@@ -111,14 +113,15 @@ class Reader:
             [rod.getChildAtIndex(i).name for i in range(5)] == BEADS for rod in self.rods.values()),
                     "75 beads, each rod's from the top down %s" % BEADS)
         self.expect(sorted(self.digits) == list(range(1, 16))
-                    and all(d.name == "Rod %d reads 0" % r for r, d in self.digits.items()),
-                    "15 digit boxes, each telling its rod (%s)" % sorted(self.digits))
+                    and self.digits[13].name == "ones 0",
+                    "15 digit boxes, each named as its rod (%s)" % sorted(self.digits))
         pressable = [b for b in self.beads.values()
                      if "Press" in [b.queryAction().getName(i) for i in range(b.queryAction().nActions)]]
         self.expect(len(pressable) == len(self.beads), "every bead has a Press action")
         checked = [k for k, b in self.beads.items() if b.getState().contains(pyatspi.STATE_CHECKED)
+                   or b.getState().contains(pyatspi.STATE_CHECKABLE)
                    or b.getRole() != pyatspi.ROLE_LIST_ITEM]
-        self.expect(not checked, "every bead a list item, none checked (else: %s)" % checked[:3])
+        self.expect(not checked, "every bead a list item, none checkable (else: %s)" % checked[:3])
         box = self.beads[(8, "third")].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         frame = frames[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.expect(box.width == 46 and box.height == 28 and frame.x <= box.x
@@ -127,15 +130,24 @@ class Reader:
 
         field = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_TEXT]
         self.expect(len(field) == 1 and field[0].name == "Preset value"
-                    and field[0].description == "Preset Value",
-                    "preset field named 'Preset value', described by its tooltip's words (%s)"
+                    and field[0].description == "Preset value",
+                    "preset field named 'Preset value', no tooltip as a second name (%s)"
                     % [(f.name, f.description) for f in field])
-        spins = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_SPIN_BUTTON]
+        spins = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX]
         self.expect(len(spins) == 1 and spins[0].name == "Decimal places"
-                    and not labels_of(spins[0]) and spins[0].queryValue().currentValue == 2,
-                    "decimal places read as the spin button 'Decimal places' at 2 (%s)"
-                    % [(c.name, c.queryValue().currentValue) for c in spins])
+                    and not labels_of(spins[0]) and spins[0].queryText().getText(0, -1) == "2",
+                    "decimal places read as the combo box 'Decimal places' at 2 (%s)"
+                    % [(c.name, c.queryText().getText(0, -1)) for c in spins])
         self.places = spins[0] if spins else None
+
+    def set_places(self, places):
+        """Sets the decimal places as a user can through the preset field:
+        Preset takes the places of the number typed."""
+        field = [n for n in self.nodes if n.getRole() == pyatspi.ROLE_TEXT][0]
+        field.queryEditableText().setTextContents(
+            "0" if places == 0 else ("0." if places < 15 else ".") + "0" * places)
+        self.press(self.by_name["Preset"])
+        pump_until(lambda: self.places.queryText().getText(0, -1) == str(places))
 
     def press(self, node):
         action = node.queryAction()
@@ -147,7 +159,7 @@ class Reader:
         if self.places is None:
             return
         pyatspi.Registry.registerEventListener(self.renamed_event, RENAMED)
-        self.places.queryValue().currentValue = 5
+        self.set_places(5)
         expected = {"billions 0", "ones 0", "tenths 0", "hundred thousandths 0"}
         pump_until(lambda: expected <= self.renamed)
         names = [r.name for r in self.rods.values()]
@@ -166,12 +178,12 @@ class Reader:
                                      "Billions separator", "Trillions separator"}),
                                 (13, {"Decimal point"}),
                                 (15, set())):
-            self.places.queryValue().currentValue = places
+            self.set_places(places)
             pump_until(lambda: False, 0.3)
             seen = {n.name for n in self.nodes if n.name.endswith((" separator", "point"))
                     and n.getState().contains(pyatspi.STATE_SHOWING)}
             self.expect(seen == showing, "%d decimal places: showing %s" % (places, sorted(seen)))
-        self.places.queryValue().currentValue = 0
+        self.set_places(0)
 
     def check_announcements(self):
         for event in HEARD:
@@ -202,14 +214,14 @@ class Reader:
             pump_until(lambda: said in self.heard)
             self.expect(said in self.heard, "%s: announced %r (heard %s)" % (what, said, self.heard))
             box = self.digits[rod]
-            self.expect(box.name == "Rod %d reads %s" % (rod, digit),
+            self.expect(box.name == self.rods[rod].name and box.name.endswith(" " + digit),
                         "%s: rod %d's digit box reads %r" % (what, rod, box.name))
         upper = self.beads[(8, "upper")]
         self.press(upper)
-        pump_until(lambda: upper.getState().contains(pyatspi.STATE_CHECKED))
-        self.expect(upper.getState().contains(pyatspi.STATE_CHECKED)
-                    and not self.beads[(8, "first")].getState().contains(pyatspi.STATE_CHECKED),
-                    "a counting bead is checked, one at rest not")
+        pump_until(lambda: upper.name == "upper, counted")
+        self.expect(upper.name == "upper, counted" and self.beads[(8, "first")].name == "first",
+                    "a counting bead is named so, one at rest not (%r, %r)"
+                    % (upper.name, self.beads[(8, "first")].name))
         for event in HEARD:
             pyatspi.Registry.deregisterEventListener(self.heard_event, event)
 

@@ -6,21 +6,33 @@ that has already moved on by the time it gets to it.
 
 Orca 43 (Debian 12, with Qt 6.4) and Orca 48 (Debian 13, with Qt 6.8) word
 a few things apart, and the patterns take both: the first ends a text with
-a period, says nothing for a bead that is not checked, speaks a message the
-program announces as a "notification" (Qt 6.4 has no announcements; the
-program shows a notification) and a spin button's value after the role; the
-later one says "not checked", speaks a checked bead's new state before the
-message and the value before the role."""
+a period and says a combo box's value after it, as a text of its own; the
+later one may say a bead's new name when a press changes it. A message the
+program announces is said alone by both, with no role word: an announcement
+from Qt 6.8, a status bar's notification before it."""
 
-N = r"(?:notification )?"  # an announced message, in each one's words
+import subprocess
+
+N = ""  # an announced message: no role word before it
 P = r"\.?"  # the period that ends a text, or none
 B = r"(?:push )?button"  # a push button, in each one's words
+# A Tab stop says its name and role and no second name: nothing follows.
+END = r"\n?\Z"
 
 
-def bead(name, checked):
-    """A move to a bead of the same rod: its name and its state."""
-    state = "checked" if checked else "(?:not checked)?"
-    return {"expect": rf"^{name} ?{state}{P}$", "words": 5}
+def orca_version():
+    out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    for word in out.split():
+        if word[:1].isdigit():
+            return int(word.split(".")[0])
+    return 0
+
+
+def bead(name, counts):
+    """A move to a bead of the same rod: its name and, in the program's own
+    word, whether it counts; never a screen reader's word for a state."""
+    state = ", counted" if counts else ""
+    return {"expect": rf"^{name}{state}{P}$(?![\s\S]*checked)", "words": 5}
 
 
 def said(text):
@@ -44,19 +56,24 @@ FIRST_Y, SECOND_Y, THIRD_Y = 181, 209, 237
 
 STEPS = [
     # The window opens with the focus in the preset field.
-    ("", rf"^Tovrin(?: frame)?\.?\n\s*Preset value text{P}"),
-    # Tab order: Preset, Clear, the decimal-places list, Sound.
-    ("Tab", rf"^Preset {B}{P}\n\s*Load with preset value"),
-    ("Tab", rf"^Clear {B}{P}\n\s*Reset"),
-    ("Tab", rf"^Decimal places (?:2 spin button|spin button 2){P}"),
-    ("Tab", rf"^\s*Sound check box checked{P}\n\s*Play Click Sound"),
+    ("", rf"^Tovrin(?: frame)?\.?\n\s*Preset value text{P}{END}"),
+    # Tab order: Preset, Clear, the decimal-places list, Sound; none says
+    # its tooltip as a second name.
+    ("Tab", rf"^Preset {B}{P}{END}"),
+    ("Tab", rf"^Clear {B}{P}{END}"),
+    ("Tab", rf"^Decimal places\b(?!.*spin)[\s\S]*\b2{P}{END}"),
+    ("Tab", rf"^\s*Sound check box checked{P}{END}"),
     # A focused check box speaks its new state.
     ("space", r"^not checked"),
     ("space", r"^checked"),
     # Tab reaches the frame: its reading, then the cursor's rod with its
-    # place and digit, then its bead.
-    ("Tab", rf"^Counting frame, reads 0\.00\b[\s\S]*^hundredths 0\b[\s\S]*^upper\b"),
-    ("Left Left", rod("ones", 0, "upper")),
+    # place and digit, then its bead, and this first time the key that
+    # reads the number.
+    ("Tab", rf"^Counting frame, reads 0\.00\b[\s\S]*^hundredths 0\b[\s\S]*^upper\b"
+            rf"[\s\S]*^R reads the number{P}$"),
+    ("Left Left", rod("ones", 0, "upper") + r"(?![\s\S]*R reads)"),
+    # Where am I: the bead, without the hint, which is gone.
+    ("KP_Enter", r"\bupper\b(?![\s\S]*R reads)"),
     # Counting 0 to 12 on the ones rod by bead presses, the soroban way:
     # a move within the rod says the bead and its state, a press the rod's
     # place and its new digit.
@@ -115,17 +132,18 @@ STEPS = [
     # places it changed.
     ("1 2 3 4 period 5 Return", said(r"1,234\.5, 1 decimal place")),
     # Back on the frame, the cursor is where it was left and the places
-    # follow the decimal places.
-    ("shift+Tab", rf"^Counting frame, reads 1,234\.5\b[\s\S]*^tens 3\b"),
+    # follow the decimal places; the hint is not told again.
+    ("shift+Tab", rf"^Counting frame, reads 1,234\.5\b[\s\S]*^tens 3\b(?![\s\S]*R reads)"),
     ("shift+Tab", rf"^\s*Sound check box checked{P}"),
-    ("shift+Tab", rf"^Decimal places (?:1 spin button|spin button 1){P}"),
+    ("shift+Tab", rf"^Decimal places\b[\s\S]*\b1{P}$"),
     ("shift+Tab", rf"^Clear {B}{P}"),
     ("space", said(r"Frame cleared, reads 0\.0")),
-    # The decimal places speak their new value at every change.
-    ("Tab", rf"^Decimal places (?:1 spin button|spin button 1){P}"),
-    ("Down", r"^2$"),
-    ("Down", r"^3$"),
-    ("Up", r"^2$"),
+    # The decimal places: a drop-down list, whose Down goes to the next,
+    # larger number; each change says the number and what the frame reads.
+    ("Tab", rf"^Decimal places\b[\s\S]*\b1{P}$"),
+    {"keys": "Down", "expect": said(r"2, reads 0\.00"), "words": 5},
+    {"keys": "Down", "expect": said(r"3, reads 0\.000"), "words": 5},
+    {"keys": "Up", "expect": said(r"2, reads 0\.00"), "words": 5},
     # 358 + 467 the soroban way, from the hundreds: each rod's result is
     # said, and R says the sum.
     ("shift+Tab shift+Tab shift+Tab", rf"^Preset value text{P}"),
@@ -143,11 +161,11 @@ STEPS = [
     ("space", said("tens 1")),
     ("Left Down Down", rf"^third\b"),
     ("space", said("hundreds 8")),
-    ("Right Right Up Up", rf"^first checked\b"),  # 8 + 7 = 8 - 3 + 10
+    ("Right Right Up Up", rf"^first, counted\b"),  # 8 + 7 = 8 - 3 + 10
     ("space", said("ones 5")),
     ("Left Down", rf"^second\b"),
     ("space", said("tens 2")),
     ("r", said("825")),
 ]
 
-BUDGETS = {"counting 0 to 12": 120}
+BUDGETS = {"counting 0 to 12": 75 if orca_version() < 48 else 100}

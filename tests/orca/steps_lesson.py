@@ -24,16 +24,18 @@ STEPS = [
     ("Up", r"^Your own exercise…"),
     ("Return", r"^Your own exercise dialog\b[\s\S]*358 \+ 467 or 1000 - 1"),
     # The task, and what to do first; the frame has the focus again.
-    ("7 space plus space 8 Return", rf"^{N}7 plus 8: set 7\. H for a hint{P}$"),
+    # The task, and the frame's focus back from the dialog, in either order.
+    ("7 space plus space 8 Return",
+     rf"(?=[\s\S]*^{N}7 plus 8: set 7\. H for a hint{P}$)[\s\S]*^Counting frame, reads 0\b"),
     # A right move says the press as outside a lesson, and that the first
     # number stands.
-    dict(said("ones 7: now plus 8", words=6), keys="End 7"),
+    dict(said("ones 7: now plus 8", words=8), keys="End 7"),
     # H: the next move with its place and technique, in at most 12 words.
     dict(said("ones: plus 8, 10's complement: take away 2 one-beads", words=12), keys="h"),
     # A press on a rod that has no work: what was due, at once.
     dict(said("hundreds 5: not that rod: ones now"), keys="Left Left space"),
     dict(said("back: hundreds 0", words=5), keys="ctrl+z"),
-    ("End Up Up Up Up Down", r"^first checked\b"),
+    ("End Up Up Up Up Down", r"^first, counted\b"),
     # As a press says outside a lesson (Orca 48 says the bead's new state too).
     dict(said("ones 5", words=4), keys="space"),
     ("Left", r"^tens 0\b"),

@@ -20,8 +20,10 @@ STEPS = [
     ("shift+F10", None),
     ("Up", r"^Seu próprio exercício…"),
     ("Return", r"^Seu próprio exercício\b[\s\S]*358 \+ 467 ou 1000 - 1"),
-    ("7 space plus space 8 Return", rf"^{N}7 mais 8: registre 7\. H dá uma dica{P}$"),
-    dict(said("unidades 7: agora mais 8", words=6), keys="End 7"),
+    # The task, and the frame's focus back from the dialog, in either order.
+    ("7 space plus space 8 Return",
+     rf"(?=[\s\S]*^{N}7 mais 8: registre 7\. H dá uma dica{P}$)[\s\S]*^Soroban, marca 0\b"),
+    dict(said("unidades 7: agora mais 8", words=8), keys="End 7"),
     dict(said("unidades: mais 8, complemento de 10: desça 2 contas de baixo", words=13),
          keys="h"),
     dict(said("centenas 5: esse eixo não: agora unidades"), keys="Left Left space"),

@@ -6,6 +6,7 @@ that the field reads as expected only once every event before it has been
 handled. Then types digits on the counting frame on layouts that need Shift
 for them, and holds keys down there, reading the digit boxes back and
 counting what a screen reader is told."""
+import re
 import subprocess
 import os
 import sys
@@ -125,11 +126,14 @@ def frame_cases(nodes, window):
     """Keys on the counting frame; returns the number of failures."""
     frame = [n for n in nodes if n.name.startswith("Counting frame")][0]
     clear = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Clear"][0]
-    boxes = {int(n.name.split()[1]): n for n in nodes
-             if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Rod ")}
+    # The digit boxes, named as their rods ("tens 3"), from left to right.
+    boxes = sorted((n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL
+                    and re.fullmatch(r".+ \d", n.name)),
+                   key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x)
+    assert len(boxes) == 15, [n.name for n in boxes]
 
     def last_two():
-        return "".join(boxes[r].name.split()[-1] for r in (14, 15))
+        return "".join(box.name.split()[-1] for box in boxes[-2:])
 
     heard = []
 
