@@ -4,16 +4,14 @@ by a digit key, H's hint, a move on a rod with no work, Ctrl+Z, the right
 moves, the result with the score, and Escape. The form of the steps is
 check_speech.py's; Orca 43 speaks a message as a "notification"."""
 
+import announced
+
 N = r"(?:notification )?"  # an announced message, in each Orca's words
 P = r"\.?"  # the period that ends a text, or none
 
 
 def said(text, words=None):
-    """A message the program announces, once, and how many words it may take."""
-    step = {"expect": rf"^{N}{text}{P}$(?![\s\S]*^{N}{text}{P}$)"}
-    if words is not None:
-        step["words"] = words
-    return step
+    return announced.said(text, N, words)
 
 
 STEPS = [

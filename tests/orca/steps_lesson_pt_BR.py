@@ -2,16 +2,14 @@
 Orca and its speech under LANG=pt_BR.UTF-8): the same lesson as
 steps_lesson.py, every word of Tovrin's in Portuguese."""
 
+import announced
+
 N = r"(?:notificação )?"  # an announced message, in each Orca's words
 P = r"\.?"  # the period that ends a text, or none
 
 
 def said(text, words=None):
-    """A message the program announces, once, and how many words it may take."""
-    step = {"expect": rf"^{N}{text}{P}$(?![\s\S]*^{N}{text}{P}$)"}
-    if words is not None:
-        step["words"] = words
-    return step
+    return announced.said(text, N, words)
 
 
 STEPS = [
