@@ -7,6 +7,7 @@
 
 #include "app/language.h"
 #include "app/lessoncoach.h"
+#include "app/lessonwords.h"
 #include "frame/countingframe.h"
 #include "frame/frameview.h"
 #include "markers/markers.h"
@@ -248,6 +249,9 @@ private slots:
             QCOMPARE(line.mid(line.indexOf(QLatin1String("right"))),
                      QStringLiteral("right, %1 of %1; N for the next").arg(done));
             key(h, Qt::Key_N);
+            // The title names the new exercise.
+            QCOMPARE(h.window->windowTitle(),
+                     QStringLiteral("Tovrin — ") + app::LessonWords::task(s.exercise()));
         }
         // The user's decimal places are kept while a lesson shows its own.
         QCOMPARE(h.settings.stored.decimalPlaces, 2);

@@ -148,6 +148,8 @@ void frmTovrin::buildControls() {
 void frmTovrin::buildLessons() {
     coach_ = new LessonCoach(*this, frame_->model(), frame_->view(), services_.messages);
     connect(coach_, &LessonCoach::activeChanged, this, &frmTovrin::showLesson);
+    // The title names the exercise under way, the next one too.
+    connect(coach_, &LessonCoach::lineChanged, this, &frmTovrin::showTask);
     connect(coach_, &LessonCoach::chosen, this, &frmTovrin::saveSettings);
 }
 
@@ -170,9 +172,13 @@ void frmTovrin::showLesson(bool active) {
     setFixedSize(inner.size());
     if (lblLesson_)
         lblLesson_->show();
-    setWindowTitle(active ? QStringLiteral("Tovrin — ") +
-                                LessonWords::task(coach_->session().exercise())
-                          : QStringLiteral("Tovrin"));
+    showTask();
+}
+
+void frmTovrin::showTask() {
+    setWindowTitle(coach_->active() ? QStringLiteral("Tovrin — ") +
+                                          LessonWords::task(coach_->session().exercise())
+                                    : QStringLiteral("Tovrin"));
 }
 
 // The model holds the frame's state; the controls show it and the user's

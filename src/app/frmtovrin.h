@@ -82,6 +82,8 @@ private:
     void buildLessons();
     // The window grows by the lesson's line while a lesson runs.
     void showLesson(bool active);
+    // The window's title: the exercise under way, if any.
+    void showTask();
     void followModel();
     void stackControls();
     void Form_Load();
