@@ -21,11 +21,12 @@ END = r"\n?\Z"
 
 
 def orca_version():
-    out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
-    for word in out.split():
-        if word[:1].isdigit():
-            return int(word.split(".")[0])
-    return 0
+    """Orca's major version, from its package: running "orca --version" while
+    the test's Orca starts would make it find another Orca and refuse."""
+    out = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "orca"],
+                         capture_output=True, text=True).stdout
+    major = out.split(":")[-1].split(".")[0]
+    return int(major) if major.isdigit() else 0
 
 
 def bead(name, counts):
