@@ -75,6 +75,9 @@ FRAME_CASES = [
     ("the same key twice at once", US, ["space space", "Left", "space"], "50"),
 ]
 
+# The cases that depend on how fast the program handles a key.
+TIMED_CASES = {"the same key twice at once"}
+
 # A key held down on the frame, its repeats coming from the X server: (name,
 # layout, key, what the last two rods read then, the one message heard).
 HELD_SECONDS = 1.5
@@ -165,6 +168,12 @@ def frame_cases(nodes, window):
 
     failures = 0
     for name, keymap, keys, expected in FRAME_CASES:
+        # The frame tells a held key's repeat from a new press by the time
+        # between a release and the next press as it handles them; a build
+        # slowed by the sanitizers handles two quick presses back to back.
+        if name in TIMED_CASES and "ASAN_OPTIONS" in os.environ:
+            print("x11keys: %s: skipped in a sanitizer build" % name)
+            continue
         began = time.time()
         if not start(name, keymap):
             failures += 1
