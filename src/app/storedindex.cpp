@@ -1,6 +1,6 @@
 #include "app/storedindex.h"
 
-#include "markers/placement.h"
+#include "common/decimalplaces.h"
 
 #include <charconv>
 #include <cmath>
@@ -34,7 +34,7 @@ std::int16_t storedDecimalPlaces(std::u16string_view text) {
             number.push_back(static_cast<char>(at(i)));
     number.push_back('0');
 
-    constexpr std::int16_t kDefault = markers::kDefaultDecimalPlaces;
+    constexpr std::int16_t kDefault = kDefaultDecimalPlaces;
     // Converted exactly rounded, whatever the user's locale.
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
@@ -44,11 +44,11 @@ std::int16_t storedDecimalPlaces(std::u16string_view text) {
     if (negative)
         value = -value;
     // Outside what the list can select: the default.
-    if (!(value > -2.0 && value < markers::kMaxDecimalPlaces + 1.0))
+    if (!(value > -2.0 && value < kMaxDecimalPlaces + 1.0))
         return kDefault;
     // Halves to even, as the default rounding mode rounds.
     const auto index = static_cast<std::int16_t>(std::nearbyint(value));
-    return (index >= -1 && index <= markers::kMaxDecimalPlaces) ? index : kDefault;
+    return (index >= -1 && index <= kMaxDecimalPlaces) ? index : kDefault;
 }
 
 StoredLesson storedLesson(std::u16string_view text) {

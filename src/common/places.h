@@ -3,15 +3,13 @@
 // place and the number the frame shows, as a screen reader says them. Pure
 // but for the translation of the places' names.
 
+#include "common/decimalplaces.h"
+
 #include <QCoreApplication>
 #include <cstdint>
 #include <string>
 
 namespace tovrin {
-
-inline constexpr int kMaxDecimalPlaces = 15;
-// What the list selects when nothing else is asked for.
-inline constexpr std::int16_t kDefaultDecimalPlaces = 2;
 
 // The places' names under one translation context.
 class Places {

@@ -3,18 +3,18 @@
 // order, as many decimals as digits after its one decimal sign, 15 digits at
 // most, ending on rod 14), and a refusal names a character of the text.
 
+#include "common/decimalplaces.h"
 #include "entry/presetrules.h"
 #include "frame/rodrules.h"
 #include "input.h"
-#include "markers/placement.h"
 
 #include <cstdlib>
 #include <vector>
 
+using tovrin::kMaxDecimalPlaces;
 using tovrin::entry::NumberSigns;
 using tovrin::entry::PresetPlan;
 using tovrin::frame::kRodCount;
-using tovrin::markers::kMaxDecimalPlaces;
 
 static void check(bool ok) {
     if (!ok)

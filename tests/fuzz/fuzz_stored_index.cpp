@@ -2,8 +2,8 @@
 // the list can take, and plain whole numbers read as themselves.
 
 #include "app/storedindex.h"
+#include "common/decimalplaces.h"
 #include "input.h"
-#include "markers/placement.h"
 
 #include <cstdlib>
 
@@ -15,7 +15,7 @@ static void check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = fuzzText(data, size);
     const std::int16_t index = tovrin::app::storedDecimalPlaces(text);
-    check(index >= -1 && index <= tovrin::markers::kMaxDecimalPlaces);
+    check(index >= -1 && index <= tovrin::kMaxDecimalPlaces);
     // The stored lesson names a level only from the two characters written.
     const tovrin::app::StoredLesson lesson = tovrin::app::storedLesson(text);
     check(lesson.level <= 6);
@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (negative)
         value = -value;
-    check(index == ((value >= -1 && value <= tovrin::markers::kMaxDecimalPlaces) ? value : 2));
+    check(index == ((value >= -1 && value <= tovrin::kMaxDecimalPlaces) ? value : 2));
     return 0;
 }
