@@ -337,10 +337,11 @@ void LessonCoach::showMenu(const QPoint& pos) {
 bool LessonCoach::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &view_)
         return QObject::eventFilter(watched, event);
-    const QPoint atCursor = view_.beadRect(view_.cursor()).center();
+    // The menu opened from the keyboard stands at the cursor's bead.
+    const auto atCursor = [this] { return view_.beadRect(view_.cursor()).center(); };
     if (event->type() == QEvent::ContextMenu) {
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        showMenu(menuEvent->reason() == QContextMenuEvent::Mouse ? menuEvent->pos() : atCursor);
+        showMenu(menuEvent->reason() == QContextMenuEvent::Mouse ? menuEvent->pos() : atCursor());
         return true;
     }
     if (event->type() != QEvent::KeyPress)
@@ -348,7 +349,7 @@ bool LessonCoach::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers chord = key->modifiers() & ~Qt::KeypadModifier;
     if (key->key() == Qt::Key_F10 && chord == Qt::ShiftModifier) {
-        showMenu(atCursor);
+        showMenu(atCursor());
         return true;
     }
     if (!active_ || key->isAutoRepeat())

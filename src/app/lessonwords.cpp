@@ -208,11 +208,7 @@ QString LessonWords::offPlan(const lesson::Plan& plan, const lesson::Judgement& 
 }
 
 QString LessonWords::result(const lesson::Exercise& e, int right, int done) {
-    const std::optional<lesson::Placement> placed = lesson::place(e);
-    std::uint64_t value = 0;
-    if (placed)
-        for (const std::uint8_t d : placed->result)
-            value = value * 10 + d;
+    const std::uint64_t value = e.operation == Operation::Add ? e.a + e.b : e.a - e.b;
     //: The frame shows the result: %1 the number, %2 the exercises done without a wrong move,
     //: %3 the exercises done in this lesson ("825, right, 4 of 5").
     return tr("%1, right, %2 of %3").arg(number(value, e.decimals), count(right), count(done));
