@@ -113,6 +113,8 @@ private slots:
                 QCOMPARE(bead->text(QAccessible::Name), kBeadNames[b]);
                 QVERIFY(!bead->state().checkable);
                 QCOMPARE(bead->text(QAccessible::Description), QString());
+                // Asked where it is, a bead tells its rod.
+                QCOMPARE(bead->text(QAccessible::Help), rod->text(QAccessible::Name));
                 QCOMPARE(bead->actionInterface()->actionNames(),
                          QStringList{QAccessibleActionInterface::pressAction()});
                 QCOMPARE(rod->indexOfChild(bead), b);
@@ -124,6 +126,7 @@ private slots:
         h.setRods(QStringLiteral("000000000012345"));
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame, reads 1,234.5"));
         QCOMPARE(frame->child(12)->text(QAccessible::Name), QStringLiteral("tens 3"));
+        QCOMPARE(frame->child(12)->child(4)->text(QAccessible::Help), QStringLiteral("tens 3"));
         QCOMPARE(of(&h.frame().lblO(12))->text(QAccessible::Name), QStringLiteral("tens 3"));
         QCOMPARE(of(&h.frame().lblO(14))->text(QAccessible::Name), QStringLiteral("tenths 5"));
     }
@@ -206,8 +209,9 @@ private slots:
                                       << "Set Decimal Point";
         QTest::newRow("decimal point") << "lblDec" << QAccessible::StaticText << "Decimal point"
                                        << " Decimal ";
-        QTest::newRow("trillions") << "lblTl" << QAccessible::StaticText << "Trillions separator"
-                                   << " Trillion ";
+        // A separator is silent: a number is read without its separators.
+        QTest::newRow("trillions") << "lblTl" << QAccessible::StaticText << ""
+                                   << "";
         // The closed list is read as the drop-down list it is, named in full.
         QTest::newRow("decimal places") << "cmbDP" << QAccessible::ComboBox << "Decimal places"
                                         << "";
@@ -270,19 +274,31 @@ private slots:
     }
 
     // The window lists its controls, each named, as a screen reader needs
-    // them: no blank part stands among them.
+    // them: no blank part stands among them but the group separators, which
+    // give a reader nothing at all to read, neither a name nor a text.
     void windowListsNamedControls() {
         test::Harness h;
         QAccessibleInterface* window = of(h.window.get());
         QVERIFY(window->childCount() > 0);
+        int silent = 0;
         // What is listed leads back to where it is listed.
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
             QCOMPARE(window->indexOfChild(child), i);
             QCOMPARE(child->parent(), window);
+            const auto* marker = qobject_cast<const markers::MarkerLabel*>(child->object());
+            if (marker && marker->separator()) {
+                ++silent;
+                for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description,
+                                            QAccessible::Value, QAccessible::Help})
+                    QCOMPARE(child->text(t), QString());
+                QVERIFY(!child->textInterface());
+                continue;
+            }
             QVERIFY2(!child->text(QAccessible::Name).trimmed().isEmpty(),
                      qPrintable(child->object()->objectName()));
         }
+        QCOMPARE(silent, 4);
     }
 
     // Pressing through the accessible action is a click: the beads move, the

@@ -367,22 +367,6 @@
         <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
-        <source>Thousands separator</source>
-        <translation>Tausendertrennzeichen</translation>
-    </message>
-    <message>
-        <source>Millions separator</source>
-        <translation>Millionentrennzeichen</translation>
-    </message>
-    <message>
-        <source>Billions separator</source>
-        <translation>Milliardentrennzeichen</translation>
-    </message>
-    <message>
-        <source>Trillions separator</source>
-        <translation>Billionentrennzeichen</translation>
-    </message>
-    <message>
         <source>Decimal</source>
         <translation>Dezimaltrennzeichen</translation>
     </message>

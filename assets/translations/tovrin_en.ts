@@ -367,22 +367,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Thousands separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Millions separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Billions separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trillions separator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Decimal</source>
         <translation type="unfinished"></translation>
     </message>

@@ -367,22 +367,6 @@
         <translation>Separador decimal</translation>
     </message>
     <message>
-        <source>Thousands separator</source>
-        <translation>Separador de millares</translation>
-    </message>
-    <message>
-        <source>Millions separator</source>
-        <translation>Separador de millones</translation>
-    </message>
-    <message>
-        <source>Billions separator</source>
-        <translation>Separador de miles de millones</translation>
-    </message>
-    <message>
-        <source>Trillions separator</source>
-        <translation>Separador de billones</translation>
-    </message>
-    <message>
         <source>Decimal</source>
         <translation>Decimal</translation>
     </message>

@@ -367,22 +367,6 @@
         <translation>Séparateur décimal</translation>
     </message>
     <message>
-        <source>Thousands separator</source>
-        <translation>Séparateur des milliers</translation>
-    </message>
-    <message>
-        <source>Millions separator</source>
-        <translation>Séparateur des millions</translation>
-    </message>
-    <message>
-        <source>Billions separator</source>
-        <translation>Séparateur des milliards</translation>
-    </message>
-    <message>
-        <source>Trillions separator</source>
-        <translation>Séparateur des billions</translation>
-    </message>
-    <message>
         <source>Decimal</source>
         <translation>Virgule</translation>
     </message>

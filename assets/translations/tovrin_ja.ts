@@ -365,22 +365,6 @@
         <translation>小数点</translation>
     </message>
     <message>
-        <source>Thousands separator</source>
-        <translation>千の桁区切り</translation>
-    </message>
-    <message>
-        <source>Millions separator</source>
-        <translation>百万の桁区切り</translation>
-    </message>
-    <message>
-        <source>Billions separator</source>
-        <translation>十億の桁区切り</translation>
-    </message>
-    <message>
-        <source>Trillions separator</source>
-        <translation>兆の桁区切り</translation>
-    </message>
-    <message>
         <source>Decimal</source>
         <translation>小数点</translation>
     </message>

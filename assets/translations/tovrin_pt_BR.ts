@@ -367,22 +367,6 @@
         <translation>Vírgula decimal</translation>
     </message>
     <message>
-        <source>Thousands separator</source>
-        <translation>Separador de milhares</translation>
-    </message>
-    <message>
-        <source>Millions separator</source>
-        <translation>Separador de milhões</translation>
-    </message>
-    <message>
-        <source>Billions separator</source>
-        <translation>Separador de bilhões</translation>
-    </message>
-    <message>
-        <source>Trillions separator</source>
-        <translation>Separador de trilhões</translation>
-    </message>
-    <message>
         <source>Decimal</source>
         <translation>Decimal</translation>
     </message>

@@ -32,14 +32,10 @@ public:
 const MarkerLabel::Layout MarkerText::kDecimalPoint = {
     "lblDec", false, 10425, 60, 225, 690, 36, QT_TR_NOOP("Decimal"), QT_TR_NOOP("Decimal point")};
 const std::array<MarkerLabel::Layout, 4> MarkerText::kSeparators = {{
-    {"lblTh", true, 9045, 250, 225, 525, 24, QT_TR_NOOP("Thousand"),
-     QT_TR_NOOP("Thousands separator")},
-    {"lblMl", true, 6990, 250, 225, 525, 24, QT_TR_NOOP("Million"),
-     QT_TR_NOOP("Millions separator")},
-    {"lblBl", true, 4920, 250, 225, 525, 24, QT_TR_NOOP("Billion"),
-     QT_TR_NOOP("Billions separator")},
-    {"lblTl", true, 2865, 250, 225, 525, 24, QT_TR_NOOP("Trillion"),
-     QT_TR_NOOP("Trillions separator")},
+    {"lblTh", true, 9045, 250, 225, 525, 24, QT_TR_NOOP("Thousand"), nullptr},
+    {"lblMl", true, 6990, 250, 225, 525, 24, QT_TR_NOOP("Million"), nullptr},
+    {"lblBl", true, 4920, 250, 225, 525, 24, QT_TR_NOOP("Billion"), nullptr},
+    {"lblTl", true, 2865, 250, 225, 525, 24, QT_TR_NOOP("Trillion"), nullptr},
 }};
 
 const QColor kListColor = layoutColor(0x00C0FFC0);
@@ -129,10 +125,26 @@ private:
     }
 };
 
+// A group separator says nothing to a screen reader: a number is read
+// without its separators, and the digit boxes' places already tell the
+// classes of three. Read as a label, each would say its sign or its name
+// between the digits.
+class SilentMarkerAccessible final : public QAccessibleWidget {
+public:
+    explicit SilentMarkerAccessible(QWidget* marker)
+        : QAccessibleWidget(marker, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
 QAccessibleInterface* markersFactory(const QString& className, QObject* object) {
-    if (object->isWidgetType() &&
-        className == QLatin1String(DecimalPlacesList::staticMetaObject.className()))
+    if (!object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String(DecimalPlacesList::staticMetaObject.className()))
         return new DecimalPlacesAccessible(static_cast<QComboBox*>(object));
+    if (className == QLatin1String(MarkerLabel::staticMetaObject.className()) &&
+        static_cast<MarkerLabel*>(object)->separator())
+        return new SilentMarkerAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -140,12 +152,13 @@ QAccessibleInterface* markersFactory(const QString& className, QObject* object) 
 
 MarkerLabel::MarkerLabel(const Layout& layout, QWidget* parent)
     : QLabel(layout.separator ? QLocale().groupSeparator() : QLocale().decimalPoint(), parent),
-      left_(static_cast<float>(layout.left)) {
+      left_(static_cast<float>(layout.left)), separator_(layout.separator) {
     setObjectName(QString::fromLatin1(layout.name));
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
     setToolTip(toolTipText(MarkerText::tr(layout.toolTip)));
-    setAccessibleName(MarkerText::tr(layout.spokenName));
+    if (layout.spokenName)
+        setAccessibleName(MarkerText::tr(layout.spokenName));
     bar_ = layout.separator && text().trimmed().isEmpty();
     setFont(layoutFont("Times New Roman", layout.points, /*bold=*/true));
     QPalette pal = palette();

@@ -19,12 +19,13 @@ public:
         int left, top, width, height;
         double points;
         const char* toolTip;
-        const char* spokenName; // for screen readers
+        const char* spokenName; // for screen readers; none for a separator
     };
     MarkerLabel(const Layout& layout, QWidget* parent);
 
     float left() const { return left_; }
     void setLeft(float left);
+    bool separator() const { return separator_; }
     // Whether the marker draws a thin bar for a separator that the locale
     // writes as a blank (a narrow no-break space in French): the classes of
     // three stay visible.
@@ -35,6 +36,7 @@ protected:
 
 private:
     float left_;
+    bool separator_;
     bool bar_ = false;
 };
 

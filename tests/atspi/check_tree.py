@@ -100,10 +100,14 @@ class Reader:
         clutter = [n for n in self.nodes
                    if n.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL) and n not in frames]
         self.expect(not clutter, "no filler or panel nodes but the frame (%d)" % len(clutter))
-        # The combo box's own list is the one node a name would not help.
-        unnamed = [n.getRoleName() for n in self.nodes
-                   if not n.name and n.getRole() != pyatspi.ROLE_LIST]
-        self.expect(not unnamed, "every node is named (unnamed: %s)" % unnamed)
+        # The combo box's own list is the one node a name would not help; the
+        # four group separators are silent labels, with no text either.
+        unnamed = [n for n in self.nodes if not n.name and n.getRole() != pyatspi.ROLE_LIST]
+        silent = [n for n in unnamed if n.getRole() == pyatspi.ROLE_LABEL
+                  and "Text" not in pyatspi.listInterfaces(n)]
+        self.expect(len(silent) == 4 and len(unnamed) == 4,
+                    "every node is named but 4 silent separators (unnamed: %s)"
+                    % [n.getRoleName() for n in unnamed])
         rods = [(r.getRoleName(), r.name, r.childCount) for r in self.rods.values()]
         self.expect(all(r.getRole() == pyatspi.ROLE_LIST and r.childCount == 5
                         for r in self.rods.values())
@@ -171,18 +175,20 @@ class Reader:
         pyatspi.Registry.deregisterEventListener(self.renamed_event, RENAMED)
 
     def check_markers(self):
-        """Markers show to a reader only where they are seen."""
+        """The decimal point shows to a reader only where it is seen; the
+        group separators give a reader nothing to read, neither a name nor a
+        text, wherever they are."""
         if self.places is None:
             return
-        for places, showing in ((2, {"Decimal point", "Thousands separator", "Millions separator",
-                                     "Billions separator", "Trillions separator"}),
-                                (13, {"Decimal point"}),
-                                (15, set())):
+        for places, point in ((2, True), (13, True), (15, False)):
             self.set_places(places)
             pump_until(lambda: False, 0.3)
-            seen = {n.name for n in self.nodes if n.name.endswith((" separator", "point"))
-                    and n.getState().contains(pyatspi.STATE_SHOWING)}
-            self.expect(seen == showing, "%d decimal places: showing %s" % (places, sorted(seen)))
+            seen = [n for n in self.nodes if n.name == "Decimal point"
+                    and n.getState().contains(pyatspi.STATE_SHOWING)]
+            self.expect(bool(seen) == point, "%d decimal places: the point %s" %
+                        (places, "shows" if seen else "does not show"))
+        said = [n.name for n in self.nodes if "separator" in n.name]
+        self.expect(not said, "no separator is named (%s)" % said)
         self.set_places(0)
 
     def check_announcements(self):

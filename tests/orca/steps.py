@@ -11,22 +11,13 @@ later one may say a bead's new name when a press changes it. A message the
 program announces is said alone by both, with no role word: an announcement
 from Qt 6.8, a status bar's notification before it."""
 
-import subprocess
+from review import digit_line, orca_version, where
 
 N = ""  # an announced message: no role word before it
 P = r"\.?"  # the period that ends a text, or none
 B = r"(?:push )?button"  # a push button, in each one's words
 # A Tab stop says its name and role and no second name: nothing follows.
 END = r"\n?\Z"
-
-
-def orca_version():
-    """Orca's major version, from its package: running "orca --version" while
-    the test's Orca starts would make it find another Orca and refuse."""
-    out = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "orca"],
-                         capture_output=True, text=True).stdout
-    major = out.split(":")[-1].split(".")[0]
-    return int(major) if major.isdigit() else 0
 
 
 def bead(name, counts):
@@ -73,8 +64,9 @@ STEPS = [
     ("Tab", rf"^Counting frame, reads 0\.00\b[\s\S]*^hundredths 0\b[\s\S]*^upper\b"
             rf"[\s\S]*^R reads the number{P}$"),
     ("Left Left", rod("ones", 0, "upper") + r"(?![\s\S]*R reads)"),
-    # Where am I: the bead, without the hint, which is gone.
-    ("KP_Enter", r"\bupper\b(?![\s\S]*R reads)"),
+    # Where am I: the bead and, where the screen reader says it, its rod;
+    # without the hint, which is gone.
+    ("KP_Enter", where("upper", "ones 0", 1)),
     # Counting 0 to 12 on the ones rod by bead presses, the soroban way:
     # a move within the rod says the bead and its state, a press the rod's
     # place and its new digit.
@@ -167,6 +159,24 @@ STEPS = [
     ("Left Down", rf"^second\b"),
     ("space", said("tens 2")),
     ("r", said("825")),
+    # Review of 37.00: where-am-I on a bead names its rod where the screen
+    # reader presents a help text (Orca 48); flat review reads the digit
+    # boxes as the rods are named, and no separator between them.
+    ("Tab", rf"^Preset value text{P}"),
+    ("3 7 period 0 0 Return", said(r"37\.00, 2 decimal places")),
+    ("shift+Tab", rf"^Counting frame, reads 37\.00\b"),
+    ("End Up Up Up Up", rod("hundredths", 0, "upper")),
+    ("KP_Enter", where("upper", "hundredths 0", 1)),
+    ("KP_Up", r"\A(?:upper ){13}upper\n?\Z"),
+    ("KP_Home", digit_line("trillions 0", "hundred billions 0", "ten billions 0", "billions 0",
+                           "hundred millions 0", "ten millions 0", "millions 0",
+                           "hundred thousands 0", "ten thousands 0", "thousands 0", "hundreds 0",
+                           "tens 3", "ones 7", "tenths 0", "hundredths 0")),
+    # Above the digit boxes: the decimal point (Orca 43) or nothing.
+    ("KP_Home", rf"\A(?:Decimal point{P})?\n?\Z"),
+    ("Left Left Left", rod("tens", 3, "upper")),
+    ("Down", bead("first", True)["expect"]),
+    ("KP_Enter", where("first, counted", "tens 3", 2)),
 ]
 
 BUDGETS = {"counting 0 to 12": 75 if orca_version() < 48 else 100}

@@ -4,8 +4,12 @@ nothing English of Tovrin's own, the places in Portuguese, and numbers as
 the locale writes them. The form of the steps is check_speech.py's; Orca's
 own words (Portuguese too) differ between Orca 43 and 48 as steps.py says."""
 
+from review import digit_line, where
+
 N = ""  # an announced message: no role word before it
 P = r"\.?"  # the period that ends a text, or none
+ITEM = "item de lista"  # Orca's words for a list item
+END = r"\n?\Z"  # nothing follows
 
 STEPS = [
     ("", r"^Valor a registrar"),
@@ -31,10 +35,37 @@ STEPS = [
     # The decimal places: each change says the number and the reading.
     ("Tab", rf"^Casas decimais\b[\s\S]*\b1{P}$"),
     ("Down", rf"^{N}2, marca 0,00{P}$"),
+    # Review of 37,00: where-am-I on a bead names its rod where Orca
+    # presents a help text (Orca 48); flat review reads the digit boxes as
+    # the rods are named, and no separator between them.
+    ("shift+Tab shift+Tab shift+Tab", rf"^Valor a registrar"),
+    ("3 7 comma 0 0 Return", rf"^{N}37,00{P}$"),
+    ("shift+Tab", rf"^Soroban, marca 37,00\b"),
+    ("End Up Up Up Up", rf"^centésimos 0\b[\s\S]*^superior{P}$"),
+    ("KP_Enter", where("superior", "centésimos 0", 1, ITEM, "de")),
+    ("KP_Up", r"\A(?:superior ){13}superior\n?\Z"),
+    ("KP_Home", digit_line("unidades de trilhão 0", "centenas de bilhão 0", "dezenas de bilhão 0",
+                           "unidades de bilhão 0", "centenas de milhão 0", "dezenas de milhão 0",
+                           "unidades de milhão 0", "centenas de milhar 0", "dezenas de milhar 0",
+                           "unidades de milhar 0", "centenas 0", "dezenas 3", "unidades 7",
+                           "décimos 0", "centésimos 0")),
+    # Above the digit boxes: the decimal point, or nothing.
+    ("KP_Home", rf"\A(?:Vírgula decimal{P})?\n?\Z"),
+    ("Left Left Left", rf"^dezenas 3\b[\s\S]*^superior{P}$"),
+    ("Down", rf"^primeira, contada{P}$"),
+    ("KP_Enter", where("primeira, contada", "dezenas 3", 2, ITEM, "de")),
+    # The Tab stops: each says its name and role, and no tooltip as a
+    # second name (Orca 43 says "botão de apertar", Orca 48 "botão").
+    # (Orca 43 says the field's selected text around its name as well.)
+    ("Tab", rf"^Valor a registrar texto{P}$(?![\s\S]*^Valor a registrar{P}$)"),
+    ("Tab", rf"^Registrar botão(?: de apertar)?{P}{END}"),
+    ("Tab", rf"^Limpar botão(?: de apertar)?{P}{END}"),
+    ("Tab", rf"^Casas decimais caixa de combinação\b[\s\S]*\b2{P}{END}"),
+    ("Tab", rf"^Som caixa de seleção selecionada{P}{END}"),
 ]
 
 # Nothing that Tovrin makes Orca say is English.
 FORBIDDEN = (r"\b(?:ones|tens|hundreds|thousands|tenths|hundredths|upper|first|second|third|"
-             r"fourth|Counting|reads|decimal|places?|cleared|Clear|Preset|Sound|Reset|Load|"
-             r"value|Rod|notification|counted)\b|notificação"
+             r"fourth|Counting|reads|places?|cleared|Clear|Preset|Sound|Reset|Load|"
+             r"value|Rod|notification|counted)\b|(?<!Vírgula )\bdecimal\b|notificação"
              r"|(?:superior|primeira|segunda|terceira|quarta),? (?:não )?selecionad")
