@@ -282,10 +282,11 @@ std::optional<int> typedDigit(const QKeyEvent& event) {
 
 // A held key repeats as presses marked as repeats or, from an X server, as a
 // release and a press sent together, which Qt marks as a repeat only when
-// the press has come in by the time it handles the release (and events
-// from the X server carry no time here). So a press of the key just
-// released, within a few milliseconds, is taken for a repeat too: no one
-// taps a key again that fast.
+// the press has come in by the time it handles the release. The events'
+// own times cannot tell the pair: while a screen reader listens, Qt's
+// accessibility bridge hands the keys on as copies without them. So a
+// press of the key just released, within a few milliseconds, is taken for
+// a repeat too: no one taps a key again that fast.
 bool FrameView::repeats(const QKeyEvent& event) const {
     constexpr qint64 kPairNs = 5'000'000;
     return event.isAutoRepeat() ||

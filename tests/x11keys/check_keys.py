@@ -169,8 +169,10 @@ def frame_cases(nodes, window):
     failures = 0
     for name, keymap, keys, expected in FRAME_CASES:
         # The frame tells a held key's repeat from a new press by the time
-        # between a release and the next press as it handles them; a build
-        # slowed by the sanitizers handles two quick presses back to back.
+        # between a release and the next press as it handles them (the
+        # events come with no time of their own while the accessibility bus
+        # listens, as here); a build slowed by the sanitizers handles two
+        # quick presses back to back.
         if name in TIMED_CASES and "ASAN_OPTIONS" in os.environ:
             print("x11keys: %s: skipped in a sanitizer build" % name)
             continue
