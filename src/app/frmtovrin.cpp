@@ -4,6 +4,7 @@
 #include "app/lessonwords.h"
 #include "app/settingsstore.h"
 #include "app/windowframe.h"
+#include "common/accessfactory.h"
 #include "common/announce.h"
 #include "common/colors.h"
 #include "common/facebutton.h"
@@ -63,7 +64,7 @@ frmTovrin::frmTovrin(Services services)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       services_(std::move(services)) {
-    QAccessible::installFactory(formFactory);
+    installAccessibleFactory(formFactory);
     setObjectName(QStringLiteral("frmTovrin"));
     setWindowTitle(QStringLiteral("Tovrin"));
     setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/tovrin/tovrin.png")))));

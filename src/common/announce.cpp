@@ -1,5 +1,7 @@
 #include "common/announce.h"
 
+#include "common/accessfactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
@@ -107,7 +109,7 @@ NoticeBar& noticeBar(QWidget& window) {
 void announce(QWidget& source, const QString& text) {
     if (!QAccessible::isActive())
         return;
-    QAccessible::installFactory(noticeFactory);
+    installAccessibleFactory(noticeFactory);
     NoticeBar& bar = noticeBar(*source.window());
     // A raised widget becomes its parent's last child (QObject::children()),
     // so the first notice among the children is the one used longest ago.

@@ -1,5 +1,6 @@
 #include "frame/beadaccess.h"
 
+#include "common/accessfactory.h"
 #include "common/announce.h"
 #include "frame/frametext.h"
 #include "frame/frameview.h"
@@ -285,7 +286,7 @@ QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
 } // namespace
 
 void installFrameAccessibility() {
-    QAccessible::installFactory(frameFactory);
+    installAccessibleFactory(frameFactory);
 }
 
 namespace {

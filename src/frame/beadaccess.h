@@ -17,8 +17,7 @@ namespace tovrin::frame {
 
 class FrameView;
 
-// Registers the frame's accessible interface with Qt, which keeps it once
-// however often it is given and until its application ends.
+// Registers the frame's accessible interface with Qt, once an application.
 void installFrameAccessibility();
 
 // Tells a listening screen reader that the frame has the focus, on the

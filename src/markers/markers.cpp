@@ -1,5 +1,6 @@
 #include "markers/markers.h"
 
+#include "common/accessfactory.h"
 #include "common/colors.h"
 #include "common/layoutfont.h"
 #include "common/text.h"
@@ -235,7 +236,7 @@ void DecimalPlacesList::showPopup() {
 
 PlaceMarkers::PlaceMarkers(QWidget& form) : QObject(&form) {
     setObjectName(QStringLiteral("markers"));
-    QAccessible::installFactory(markersFactory);
+    installAccessibleFactory(markersFactory);
     lblDec_ = new MarkerLabel(MarkerText::kDecimalPoint, &form);
     for (std::size_t i = 0; i < MarkerText::kSeparators.size(); ++i)
         separators_[i] = new MarkerLabel(MarkerText::kSeparators[i], &form);

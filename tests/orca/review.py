@@ -4,7 +4,7 @@ Orca and language. Shared by the tables of each language."""
 
 import subprocess
 
-P = r"\.?"  # the period that ends a text, or none
+P = r"\.?"  # the period that ends a text, or none; one Orca says it, the other not
 
 
 def orca_version():

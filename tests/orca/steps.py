@@ -11,10 +11,9 @@ later one may say a bead's new name when a press changes it. A message the
 program announces is said alone by both, with no role word: an announcement
 from Qt 6.8, a status bar's notification before it."""
 
-from review import digit_line, orca_version, where
+from review import P, digit_line, orca_version, where
 
 N = ""  # an announced message: no role word before it
-P = r"\.?"  # the period that ends a text, or none
 B = r"(?:push )?button"  # a push button, in each one's words
 # A Tab stop says its name and role and no second name: nothing follows.
 END = r"\n?\Z"

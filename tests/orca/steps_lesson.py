@@ -5,9 +5,9 @@ moves, the result with the score, and Escape. The form of the steps is
 check_speech.py's; Orca 43 speaks a message as a "notification"."""
 
 import announced
+from review import P
 
 N = r"(?:notification )?"  # an announced message, in each Orca's words
-P = r"\.?"  # the period that ends a text, or none
 
 
 def said(text, words=None):

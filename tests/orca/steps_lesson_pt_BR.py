@@ -3,9 +3,9 @@ Orca and its speech under LANG=pt_BR.UTF-8): the same lesson as
 steps_lesson.py, every word of Tovrin's in Portuguese."""
 
 import announced
+from review import P
 
 N = r"(?:notificação )?"  # an announced message, in each Orca's words
-P = r"\.?"  # the period that ends a text, or none
 
 
 def said(text, words=None):

@@ -4,10 +4,9 @@ nothing English of Tovrin's own, the places in Portuguese, and numbers as
 the locale writes them. The form of the steps is check_speech.py's; Orca's
 own words (Portuguese too) differ between Orca 43 and 48 as steps.py says."""
 
-from review import digit_line, where
+from review import P, digit_line, where
 
 N = ""  # an announced message: no role word before it
-P = r"\.?"  # the period that ends a text, or none
 ITEM = "item de lista"  # Orca's words for a list item
 END = r"\n?\Z"  # nothing follows
 
