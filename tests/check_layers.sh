@@ -9,7 +9,7 @@ allowed() {
     case "$1" in
         app) echo "app common entry frame lesson markers sound" ;;
         entry) echo "entry common frame markers" ;;
-        lesson) echo "lesson common frame/rodrules.h" ;;
+        lesson) echo "lesson common frame/rodrules.h frame/change.h" ;;
         frame) echo "frame common" ;;
         markers) echo "markers common" ;;
         sound) echo "sound common" ;;

@@ -303,9 +303,17 @@ private slots:
         QTest::newRow("1.00 - 0.01") << 100ull << false << 1ull << 2 << "100"
                                      << "1"
                                      << "99";
-        QTest::newRow("fifteen places") << 1ull << true << 999999999999998ull << 15 << "1"
-                                        << "999999999999998"
-                                        << "999999999999999";
+        QTest::newRow("fourteen places") << 1ull << true << 99999999999998ull << 14 << "1"
+                                         << "99999999999998"
+                                         << "99999999999999";
+        // The frame draws no decimal point at fifteen places.
+        QTest::newRow("fifteen places") << 1ull << true << 999999999999998ull << 15 << ""
+                                        << ""
+                                        << "";
+        // Nothing to add or take away: no move to teach.
+        QTest::newRow("a second number of 0") << 7ull << false << 0ull << 0 << ""
+                                              << ""
+                                              << "";
         QTest::newRow("sum beyond the rods") << 999999999999999ull << true << 1ull << 0 << ""
                                              << ""
                                              << "";
@@ -412,39 +420,48 @@ private slots:
                 moves += step.moves.size();
             Digits state = plan.start;
             std::size_t presses = 0;
-            for (Location at = locate(plan, state); at.standing == Standing::OnPlan;
-                 at = locate(plan, state, at.step)) {
+            Location at = locate(plan, state, 0);
+            for (; at.standing == Standing::OnPlan; at = locate(plan, state, at.step)) {
                 QVERIFY(at.next);
                 QVERIFY(presses < moves);
                 state = pressed(state, *at.next);
                 ++presses;
             }
-            QCOMPARE(locate(plan, state).standing, Standing::Finished);
+            QCOMPARE(at.standing, Standing::Finished);
             QCOMPARE(presses, moves);
             QCOMPARE(text(state), text(plan.result));
         }
     }
 
-    // From every state on the plan, every press of every bead: the state
-    // it leaves is on the plan exactly when it is one a step's moves reach,
-    // and a state off the plan never offers a next move.
+    // From every state on the plan, located from its step, every press of
+    // every bead: the state it leaves is on the plan exactly when it lies
+    // within that step or an earlier one (a move taken back), never when it
+    // skips a step's moves; a state off the plan offers no next move.
     void tellsOffPlanStatesApart() {
         for (const Exercise& exercise : kWalked) {
             const Plan plan = planOf(exercise);
-            std::set<Digits> onPlan;
-            for (const Step& step : plan.steps)
-                statesOfStep(step, onPlan);
-            for (const Digits& state : onPlan) {
-                QVERIFY(locate(plan, state).standing != Standing::OffPlan);
-                for (int rod = 0; rod < kRods; ++rod)
-                    for (const Row row : kRows) {
-                        const Digits after = pressed(state, {rod, row});
-                        const Location at = locate(plan, after);
-                        QVERIFY2((at.standing != Standing::OffPlan) == (onPlan.count(after) > 0),
-                                 qPrintable(text(state) + QStringLiteral(" -> ") + text(after)));
-                        if (at.standing == Standing::OffPlan)
-                            QVERIFY(!at.next);
-                    }
+            for (std::size_t s = 0; s < plan.steps.size(); ++s) {
+                std::set<Digits> within;
+                statesOfStep(plan.steps[s], within);
+                for (const Digits& state : within) {
+                    const Location here = locate(plan, state, int(s));
+                    QVERIFY(here.standing != Standing::OffPlan);
+                    std::set<Digits> reached;
+                    for (int t = 0; t <= std::min(here.step, int(plan.steps.size()) - 1); ++t)
+                        statesOfStep(plan.steps[std::size_t(t)], reached);
+                    for (int rod = 0; rod < kRods; ++rod)
+                        for (const Row row : kRows) {
+                            const Digits after = pressed(state, {rod, row});
+                            const Location at = locate(plan, after, here.step);
+                            QVERIFY2(
+                                (at.standing != Standing::OffPlan) == (reached.count(after) > 0),
+                                qPrintable(text(state) + QStringLiteral(" -> ") + text(after)));
+                            if (at.standing == Standing::OffPlan) {
+                                QVERIFY(!at.next);
+                                QCOMPARE(at.step, here.step);
+                            }
+                        }
+                }
             }
         }
     }
@@ -495,6 +512,10 @@ private slots:
         QTest::newRow("borrow from the wrong rod")
             << 1000ull << false << 1ull << 0 << 10 << int(Row::img1) << Verdict::WrongRod << 0
             << -1;
+        // 24.67 + 79.29: 6 + 2 on the tenths pressed as 6 + 3 leaves 9, a
+        // state of the hundredths' step with its carry made: skipping a step.
+        QTest::newRow("a state of a later step") << 2467ull << true << 7929ull << 6 << 13
+                                                 << int(Row::img4) << Verdict::WrongBead << 2 << -1;
         // 110 - 11: the tens step first; the ones step borrows from the
         // hundreds, which is a later step's rod.
         QTest::newRow("later step's borrow first")
@@ -512,20 +533,23 @@ private slots:
         QFETCH(int, expected);
         QFETCH(int, taken);
         const Plan plan = planOf({a, b, 0, add ? Operation::Add : Operation::Subtract});
+        // Located along the way, as a lesson follows the learner.
         Digits state = plan.start;
+        Location before = locate(plan, state, 0);
         int left = made;
         for (const Step& step : plan.steps)
             for (const Move& move : step.moves)
-                if (left-- > 0)
+                if (left-- > 0) {
                     state = pressed(state, move);
+                    before = locate(plan, state, before.step);
+                }
         QVERIFY(left <= 0); // the table makes no more moves than the plan has
         const Move move{rod, static_cast<Row>(row)};
-        const Judgement judgement = judge(plan, state, move);
+        const Judgement judgement = judge(plan, state, move, before.step);
         QCOMPARE(judgement.verdict, verdict);
         QCOMPARE(judgement.expected, expected);
         QCOMPARE(judgement.taken, taken);
-        // Off the plan, the state alone tells the same step due.
-        const Location at = locate(plan, pressed(state, move));
+        const Location at = locate(plan, pressed(state, move), before.step);
         const bool off = verdict != Verdict::Right && verdict != Verdict::TakenBack;
         QCOMPARE(at.standing == Standing::OffPlan, off);
         if (off)
@@ -563,76 +587,60 @@ private slots:
             }
     }
 
-    // The press that one change of a rod's digit was, as a click makes it.
-    void findsThePressBetweenTwoDigits() {
-        for (int before = 0; before < 10; ++before)
-            for (int r = 0; r < frame::kRowCount; ++r) {
-                const auto row = static_cast<Row>(r);
-                const int after = frame::pressedDigit(before, row);
-                const std::optional<Move> move = pressBetween(3, before, after);
-                QVERIFY(move);
-                QCOMPARE(frame::pressedDigit(before, move->row), after);
-                QCOMPARE(move->rod, 3);
-            }
-        QVERIFY(!pressBetween(3, 4, 4));
-        QVERIFY(!pressBetween(3, 2, 8)); // the five-bead and one-beads: two presses
-    }
-
     // A lesson followed change by change: "r:n" presses bead n of rod r (5
-    // the five-bead, 1 to 4 the one-beads from the beam), "=N" sets the
-    // frame to N as digit keys do, "back" takes back the last change. What
-    // each was: s setting, S set, R right, O off the plan (with its verdict
-    // letter), F finished, I ignored, B taken back, - nothing to take back.
+    // the five-bead, 1 to 4 the one-beads from the beam), "#r:d" sets rod r
+    // to d by a digit key, "=N" presets N, "back" takes back the last
+    // change. What each was: s setting, S set, R right, O off the plan
+    // (with its verdict letter), X still off it, P back on it, K no bead
+    // move, F finished, I ignored, B taken back, - nothing to take back.
     void followsALesson_data() {
         QTest::addColumn<QString>("exercise");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("heard");
         QTest::addColumn<QString>("score"); // right of done, then the phase at the end
-        QTest::newRow("7 + 8 set by a key") << "7 + 8"
-                                            << "=7 14:1 13:1"
-                                            << "S R F"
-                                            << "1/1 done";
-        QTest::newRow("3 + 4 set by beads") << "3 + 4"
-                                            << "14:3 14:5 14:3"
-                                            << "S R F"
-                                            << "1/1 done";
-        QTest::newRow("set in two presses") << "8 - 3"
-                                            << "14:5 14:3 14:1"
-                                            << "s S F"
-                                            << "1/1 done";
-        QTest::newRow("358 + 467, tens first")
-            << "358 + 467"
-            << "=358 13:1 back 12:5 12:3 13:5 13:1 12:3 14:1 13:2"
-            << "S OL B R R R R R R F"
-            << "0/1 done";
-        QTest::newRow("wrong bead, then put right by hand") << "3 + 4"
-                                                            << "=3 14:4 14:4 14:5 14:3"
-                                                            << "S OB R R F"
-                                                            << "0/1 done";
-        QTest::newRow("other order within a step") << "3 + 4"
-                                                   << "=3 14:3 14:5"
-                                                   << "S R F"
-                                                   << "1/1 done";
-        QTest::newRow("a rod no step works") << "3 + 4"
-                                             << "=3 10:1"
-                                             << "S OW"
-                                             << "0/0 working";
-        QTest::newRow("taken back past the first number") << "2 + 2"
-                                                          << "=2 back back"
-                                                          << "S B -"
-                                                          << "0/0 setting";
-        QTest::newRow("taken back from the result") << "2 + 2"
-                                                    << "=2 14:4 back 14:4"
-                                                    << "S F B F"
-                                                    << "1/1 done";
-        QTest::newRow("nothing judged once done") << "2 + 2"
-                                                  << "=2 14:4 14:1"
-                                                  << "S F I"
-                                                  << "1/1 done";
-        QTest::newRow("1000 - 1, chained borrow") << "1000 - 1"
-                                                  << "=1000 11:1 12:5 12:4 13:5 13:4 14:5 14:4"
-                                                  << "S R R R R R R F"
-                                                  << "1/1 done";
+        const auto row = [](const char* name, const char* exercise, const char* script,
+                            const char* heard, const char* score) {
+            QTest::newRow(name) << exercise << script << heard << score;
+        };
+        row("7 + 8 set by a Preset", "7 + 8", "=7 14:1 13:1", "S R F", "1/1 done");
+        row("3 + 4 set by beads", "3 + 4", "14:3 14:5 14:3", "S R F", "1/1 done");
+        row("set in two presses", "8 - 3", "14:5 14:3 14:1", "s S F", "1/1 done");
+        row("set by digit keys", "35 + 7", "#13:3 #14:5 14:5 14:2 13:4", "s S R R F", "1/1 done");
+        row("358 + 467, tens first", "358 + 467",
+            "=358 13:1 back 12:5 12:3 13:5 13:1 12:3 14:1 13:2", "S OL B R R R R R R F",
+            "0/1 done");
+        row("wrong bead, then put right by hand", "3 + 4", "=3 14:4 14:4 14:5 14:3", "S OB P R F",
+            "0/1 done");
+        row("other order within a step", "3 + 4", "=3 14:3 14:5", "S R F", "1/1 done");
+        row("a rod no step works", "3 + 4", "=3 10:1", "S OW", "0/0 working");
+        // Every press off the plan is told, until the frame is back on it;
+        // none jumps ahead to a later step: 916 then 906 skips the hundreds.
+        row("presses while off the plan", "966 - 469", "=966 13:5 13:1 13:1 13:5", "S OL X X P",
+            "0/0 working");
+        // 6 + 2 on the tenths pressed as 6 + 3 is no step of the plan, even
+        // though the hundredths' carry would make it one.
+        row("a later step's state", "24.67 + 79.29",
+            "=24.67 11:5 11:4 12:4 11:5 11:1 10:1 13:4 13:4 14:2 13:4", "S R R R R R R OB P R F",
+            "0/1 done");
+        // A move of a finished step taken back by hand is on the plan.
+        row("a finished step's move undone", "358 + 467", "=358 12:5 12:3 12:5 12:5", "S R R R R",
+            "0/0 working");
+        row("a wrong bead on a carry rod", "358 + 467", "=358 12:5 12:3 13:5 12:1", "S R R R OB",
+            "0/0 working");
+        // Digit keys and a Preset during the operation are no bead moves,
+        // never scored right, even when they set the result.
+        row("digit keys set the result", "904 - 387", "=904 #12:5 #13:1 #14:7", "S K K F",
+            "0/1 done");
+        row("a Preset sets the result", "358 + 467", "=358 =825", "S F", "0/1 done");
+        row("a Preset taken back at once", "358 + 467", "=358 =825 back 12:5", "S F B R",
+            "0/1 working");
+        row("a digit key back onto the plan", "2 + 2", "=2 #14:3 #14:2 14:4", "S K K F",
+            "0/1 done");
+        row("taken back past the first number", "2 + 2", "=2 back back", "S B -", "0/0 setting");
+        row("taken back from the result", "2 + 2", "=2 14:4 back 14:4", "S F B F", "1/1 done");
+        row("nothing judged once done", "2 + 2", "=2 14:4 14:1", "S F I", "1/1 done");
+        row("1000 - 1, chained borrow", "1000 - 1", "=1000 11:1 12:5 12:4 13:5 13:4 14:5 14:4",
+            "S R R R R R R F", "1/1 done");
     }
     void followsALesson() {
         QFETCH(QString, exercise);
@@ -653,15 +661,28 @@ private slots:
                     frame = *back;
                 continue;
             }
-            if (token.startsWith(QLatin1Char('=')))
-                frame = rods(token.mid(1).toULongLong());
-            else {
-                const int rod = token.section(QLatin1Char(':'), 0, 0).toInt();
-                const int bead = token.section(QLatin1Char(':'), 1).toInt();
-                frame = pressed(frame, {rod, bead == 5 ? Row::img5 : static_cast<Row>(bead - 1)});
+            frame::Change change;
+            change.before = frame;
+            if (token.startsWith(QLatin1Char('='))) {
+                change.cause = frame::Cause::Preset;
+                QString digits = token.mid(1);
+                digits.remove(QLatin1Char('.'));
+                frame = rods(digits.toULongLong());
+            } else {
+                const int rod = token.section(QLatin1Char(':'), 0, 0).remove(u'#').toInt();
+                const int n = token.section(QLatin1Char(':'), 1).toInt();
+                change.rod = rod;
+                if (token.startsWith(QLatin1Char('#'))) {
+                    change.cause = frame::Cause::DigitKey;
+                    frame[std::size_t(rod)] = std::uint8_t(n);
+                } else {
+                    change.row = n == 5 ? Row::img5 : static_cast<Row>(n - 1);
+                    frame = pressed(frame, {rod, change.row});
+                }
             }
-            const Followed f = session.follow(frame);
-            static const char* const kinds[] = {"s", "S", "R", "O", "F", "I"};
+            change.after = frame;
+            const Followed f = session.follow(change);
+            static const char* const kinds[] = {"s", "S", "R", "O", "X", "P", "K", "F", "I"};
             static const char* const verdicts[] = {"R", "T", "B", "L", "W"};
             QString word = QString::fromLatin1(kinds[f.kind]);
             if (f.kind == Followed::OffPlan)
@@ -721,7 +742,7 @@ private slots:
         app::useLocale(QLocale(QStringLiteral("en_US")));
         QStringList said;
         Digits state = plan->start;
-        for (Location at = locate(*plan, state); at.standing == Standing::OnPlan;
+        for (Location at = locate(*plan, state, 0); at.standing == Standing::OnPlan;
              at = locate(*plan, state, at.step)) {
             said << words.hint(*plan, at);
             QVERIFY2(said.last().split(QLatin1Char(' ')).size() <= 12, qPrintable(said.last()));
@@ -749,10 +770,8 @@ private slots:
         QTest::newRow("full-width") << QStringLiteral("\uFF12\uFF0E\uFF15\u3000\uFF0B\u3000\uFF11")
                                     << dot << ok << "25+10/1";
         QTest::newRow("full-width minus") << QStringLiteral("9\uFF0D3") << dot << ok << "9-3/0";
-        QTest::newRow("zero") << "0 + 0" << dot << ok << "0+0/0";
         QTest::newRow("to the last rod")
             << "99999999999999 + 1" << dot << ok << "99999999999999+1/0";
-        QTest::newRow("fifteen places") << "0.000000000000001 + 0" << dot << ok << "1+0/15";
         QTest::newRow("empty") << "" << dot << ParseError::Empty << "";
         QTest::newRow("blank") << QStringLiteral(" \u00A0 ") << dot << ParseError::Empty << "";
         QTest::newRow("one number") << "358" << dot << ParseError::NoOperator << "";

@@ -8,6 +8,8 @@
 #include "app/language.h"
 #include "app/lessoncoach.h"
 #include "app/lessonwords.h"
+#include "common/narrator.h"
+#include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "frame/frameview.h"
 #include "markers/markers.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -65,7 +68,21 @@ QStringList throughMenu(const std::function<void()>& open, const QString& path) 
     return seen;
 }
 
+// The keyboard's focus on the frame, in the active window: where a
+// learner's keys go. (The offscreen platform leaves no window active once a
+// popup menu has closed.)
+void focusFrame(test::Harness& h) {
+    if (QApplication::activeWindow() != h.window.get()) {
+        h.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    }
+    h.frame().view().setFocus();
+    QVERIFY(h.frame().view().hasFocus());
+}
+
+// A key pressed on the frame, which has the focus.
 void key(test::Harness& h, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    focusFrame(h);
     QTest::keyClick(&h.frame().view(), Qt::Key(k), mods);
 }
 
@@ -79,6 +96,69 @@ void typeNumber(test::Harness& h, const QString& number) {
         key(h, Qt::Key_0 + number[i].digitValue());
         if (i + 1 < number.size())
             key(h, Qt::Key_Right);
+    }
+}
+
+// What the window says to a screen reader, message by message.
+class Heard {
+public:
+    explicit Heard(const test::Harness& h) {
+        Narrator& narrator = h.window->narrator();
+        QObject::connect(&narrator, &Narrator::spoken, &narrator,
+                         [this](const QString& text) { texts_ << text; });
+    }
+    // What was said since the last call, once the events under way are
+    // handled: the messages joined by " / ", "-" for none.
+    QString take() {
+        QCoreApplication::processEvents();
+        const QStringList texts = std::exchange(texts_, {});
+        return texts.isEmpty() ? QStringLiteral("-") : texts.join(QStringLiteral(" / "));
+    }
+
+private:
+    QStringList texts_;
+};
+
+// One thing a learner does: "r:n" clicks bead n of rod r (5 the five-bead,
+// 1 to 4 the one-beads from the beam), "#r:d" types digit d with the
+// cursor on rod r, "=N" types N into the preset field and presses Preset,
+// "clear" presses Clear, "dp:k" chooses k decimal places in the list by
+// the keyboard, and "H", "N", "^Z", "Esc" are keys on the frame.
+void act(test::Harness& h, const QString& step) {
+    if (step == QLatin1String("clear")) {
+        QTest::mouseClick(&h.window->cmdReset(), Qt::LeftButton);
+    } else if (step.startsWith(QLatin1Char('='))) {
+        QLineEdit& field = h.window->entry().txtPre();
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, step.mid(1));
+        QTest::mouseClick(&h.window->entry().cmdPre(), Qt::LeftButton);
+    } else if (step.startsWith(QLatin1String("dp:"))) {
+        QComboBox& list = h.window->markers().cmbDP();
+        list.setFocus();
+        const int to = step.mid(3).toInt();
+        const int from = list.currentText().trimmed().toInt();
+        for (int i = from; i != to; i += to > from ? 1 : -1)
+            QTest::keyClick(&list, to > from ? Qt::Key_Down : Qt::Key_Up);
+    } else if (step.startsWith(QLatin1Char('#'))) {
+        const int rod = step.section(QLatin1Char(':'), 0, 0).mid(1).toInt();
+        key(h, Qt::Key_End);
+        for (int r = frame::kRodCount - 1; r > rod; --r)
+            key(h, Qt::Key_Left);
+        key(h, Qt::Key_0 + step.section(QLatin1Char(':'), 1).toInt());
+    } else if (step.contains(QLatin1Char(':'))) {
+        const int n = step.section(QLatin1Char(':'), 1).toInt();
+        h.click(n == 5 ? Row::img5 : static_cast<Row>(n - 1),
+                step.section(QLatin1Char(':'), 0, 0).toInt());
+    } else {
+        static const QMap<QString, QPair<int, Qt::KeyboardModifiers>> keys = {
+            {QStringLiteral("H"), {Qt::Key_H, Qt::NoModifier}},
+            {QStringLiteral("N"), {Qt::Key_N, Qt::NoModifier}},
+            {QStringLiteral("^Z"), {Qt::Key_Z, Qt::ControlModifier}},
+            {QStringLiteral("Esc"), {Qt::Key_Escape, Qt::NoModifier}},
+        };
+        QVERIFY2(keys.contains(step), qPrintable(step));
+        key(h, keys[step].first, keys[step].second);
     }
 }
 
@@ -174,7 +254,7 @@ private slots:
         QCOMPARE(view.markedBeads(), (std::vector<frame::Bead>{{Row::img2, 13}}));
         h.click(Row::img2, 13);
         QCOMPARE(h.digits(), QStringLiteral("000000000000825"));
-        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — 825, right, 0 of 1"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — 825, the result; 0 of 1 right"));
         // Escape ends the lesson: the window and the decimal places are as
         // they were; the frame keeps the result.
         key(h, Qt::Key_Escape);
@@ -255,6 +335,164 @@ private slots:
         }
         // The user's decimal places are kept while a lesson shows its own.
         QCOMPARE(h.settings.stored.decimalPlaces, 2);
+    }
+
+    // Each change of the frame in a lesson is told once, in the words a
+    // screen reader is handed: a press off the plan, each press while off
+    // it, a digit key or a Preset during the operation (never scored
+    // right), a change of the decimal places (refused: the lesson keeps
+    // its own), Clear (which ends the lesson). The user's decimal places
+    // are 3 throughout, and stay what is kept.
+    void tellsEachChange_data() {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("heard"); // for each step of the script
+        QTest::addColumn<QString>("score");     // right of done
+        QTest::newRow("presses while off the plan")
+            << "966 - 469"
+            << "=966 13:5 13:1 13:1 13:5 H"
+            << QStringList{"966: now minus 469",
+                           "tens 1: not yet: hundreds first",
+                           "tens 0: off the plan: Ctrl+Z takes back",
+                           "tens 1: off the plan: Ctrl+Z takes back",
+                           "tens 6: back on the plan",
+                           "hundreds: minus 4: take away 4 one-beads"}
+            << "0/0";
+        QTest::newRow("a press that skips a step")
+            << "24.67 + 79.29"
+            << "=24.67 11:5 11:4 12:4 11:5 11:1 10:1 13:4"
+            << QStringList{"24.67: now plus 79.29",
+                           "tens 7",
+                           "tens 9",
+                           "ones 3",
+                           "tens 4",
+                           "tens 0",
+                           "hundreds 1",
+                           "tenths 9: not that bead: raise 2 one-beads"}
+            << "0/0";
+        QTest::newRow("digit keys set the result")
+            << "904 - 387"
+            << "=904 #12:5 #13:1 #14:7"
+            << QStringList{"904: now minus 387",
+                           "hundreds 5: a digit key is no bead move: Ctrl+Z takes it back",
+                           "tens 1: a digit key is no bead move: Ctrl+Z takes it back",
+                           "ones 7: 517, the result; 0 of 1 right"}
+            << "0/1";
+        QTest::newRow("a Preset sets the result, taken back at once")
+            << "358 + 467"
+            << "=358 =825 ^Z"
+            << QStringList{"358: now plus 467", "825: 825, the result; 0 of 1 right",
+                           "back: reads 358"}
+            << "0/1";
+        QTest::newRow("a Preset and the list ask for other decimal places")
+            << "2.5 + 0.75"
+            << "=2.50 =1 dp:3"
+            << QStringList{"2.50: now plus 0.75",
+                           "2.51: Preset is no bead move: Ctrl+Z takes it back",
+                           "2, reads 2.51: the lesson keeps 2 decimal places"}
+            << "0/0";
+        QTest::newRow("Clear ends the lesson")
+            << "3 + 4"
+            << "=3 clear H Esc"
+            << QStringList{"3: now plus 4", "Frame cleared, reads 0.000: lesson ended", "-", "-"}
+            << "0/0";
+    }
+    void tellsEachChange() {
+        QFETCH(QString, exercise);
+        QFETCH(QString, script);
+        QFETCH(QStringList, heard);
+        QFETCH(QString, score);
+        app::StoredSettings stored;
+        stored.decimalPlaces = 3;
+        test::Harness h(stored);
+        Heard said(h);
+        h.messages.answers = QStringList{exercise};
+        h.window->lessons().askOwnExercise();
+        QVERIFY(h.window->lessons().active());
+        said.take();
+        QStringList got;
+        for (const QString& step : script.split(QLatin1Char(' '))) {
+            act(h, step);
+            got << said.take();
+        }
+        QCOMPARE(got, heard);
+        const lesson::Session& session = h.window->lessons().session();
+        QCOMPARE(QStringLiteral("%1/%2").arg(session.right()).arg(session.done()), score);
+        QCOMPARE(h.window->frame().model().userDecimalPlaces(), 3);
+        for (const app::StoredSettings& saved : h.settings.saves)
+            QCOMPARE(saved.decimalPlaces, 3);
+    }
+
+    // However a lesson ends, the decimal places shown are the user's again,
+    // and at no moment was another number kept: a kill at any time keeps
+    // the user's choice.
+    void keepsTheUsersDecimalPlaces_data() {
+        QTest::addColumn<QString>("ending");
+        for (const char* ending : {"Esc", "clear", "close", "none"})
+            QTest::newRow(ending) << ending;
+    }
+    void keepsTheUsersDecimalPlaces() {
+        QFETCH(QString, ending);
+        app::StoredSettings stored;
+        stored.decimalPlaces = 3;
+        test::Harness h(stored);
+        app::LessonCoach& coach = h.window->lessons();
+        coach.startLevel({lesson::Level::Decimals, lesson::Operation::Add});
+        for (int exercise = 0; exercise < 3; ++exercise) {
+            const lesson::Session& s = coach.session();
+            QCOMPARE(h.window->frame().model().decimalPlaces(), s.placement().decimals);
+            act(h, QStringLiteral("=") +
+                       app::LessonWords::number(s.exercise().a, s.exercise().decimals));
+            for (int guard = 0; guard < 40 && s.phase() != lesson::Phase::Done; ++guard)
+                h.click(s.location().next->row, s.location().next->rod);
+            QCOMPARE(s.phase(), lesson::Phase::Done);
+            act(h, QStringLiteral("N"));
+        }
+        if (ending == QLatin1String("close"))
+            h.window->close();
+        else if (ending != QLatin1String("none"))
+            act(h, ending);
+        if (ending != QLatin1String("close") && ending != QLatin1String("none")) {
+            QVERIFY(!coach.active());
+            QCOMPARE(h.window->frame().model().decimalPlaces(), 3);
+        }
+        QVERIFY(!h.settings.saves.isEmpty());
+        for (const app::StoredSettings& saved : h.settings.saves)
+            QCOMPARE(saved.decimalPlaces, 3);
+    }
+
+    // H marks every bead its move moves: two to four one-beads travel with
+    // the one pressed.
+    void hintMarksEveryBeadOfTheMove_data() {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QString>("marked"); // rows, top down: 5 the five-bead, 1 to 4
+        QTest::newRow("raise 4") << "0 + 4"
+                                 << "1234";
+        QTest::newRow("raise 2 onto 1") << "1 + 2"
+                                        << "23";
+        QTest::newRow("take away 3") << "4 - 3"
+                                     << "234";
+        QTest::newRow("the five-bead") << "2 + 5"
+                                       << "5";
+    }
+    void hintMarksEveryBeadOfTheMove() {
+        QFETCH(QString, exercise);
+        QFETCH(QString, marked);
+        test::Harness h;
+        h.messages.answers = QStringList{exercise};
+        h.window->lessons().askOwnExercise();
+        act(h, QStringLiteral("=") + exercise.section(QLatin1Char(' '), 0, 0));
+        act(h, QStringLiteral("H"));
+        QString rows;
+        for (const frame::Bead& bead : h.frame().view().markedBeads()) {
+            QCOMPARE(bead.rod, 14);
+            rows += QString::number(bead.row == Row::img5 ? 5 : int(bead.row) + 1);
+        }
+        QCOMPARE(rows, marked);
+        // Pressing the bead the hint names makes the move.
+        const lesson::Session& s = h.window->lessons().session();
+        h.click(s.location().next->row, 14);
+        QCOMPARE(s.phase(), lesson::Phase::Done);
     }
 
     // The teacher's line: what cannot be taken is said, and asked again.

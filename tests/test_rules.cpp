@@ -39,34 +39,63 @@ private slots:
                          qPrintable(QStringLiteral("%1, bead %2").arg(before).arg(b)));
     }
 
-    // The model tells every change once, with its rod and its cause: a press
-    // and a set each once (a set also to the digit shown), Clear once for
-    // each rod; what no caller may ask for changes nothing.
+    // The one-bead to press between any two counts of one-beads leaves
+    // exactly the count asked for.
+    void onesPressReachesEachCount() {
+        for (int from = 0; from <= 4; ++from)
+            for (int to = 0; to <= 4; ++to)
+                if (from != to)
+                    for (const int five : {0, 5})
+                        QCOMPARE(frame::pressedDigit(five + from, frame::onesPress(from, to)),
+                                 five + to);
+    }
+
+    // The model tells every change once, whatever it moved: what made it,
+    // the digits before and after, and the rods it set (a digit key or a
+    // Preset also a rod set to the digit it showed); what no caller may ask
+    // for changes nothing and is not told.
     void modelTellsEachChangeOnce() {
         frame::FrameModel model;
-        QList<QPair<int, frame::Change>> heard;
+        QStringList heard;
+        static const char* const causes[] = {"press", "key",       "preset",
+                                             "clear", "take back", "lesson"};
         QObject::connect(&model, &frame::FrameModel::changed, &model,
-                         [&heard](int rod, frame::Change why) {
-                             heard.append({rod, why});
+                         [&heard](const frame::Change& c) {
+                             QString rods;
+                             for (int rod = 0; rod < frame::kRodCount; ++rod)
+                                 if (c.sets(rod))
+                                     rods += QStringLiteral(" %1").arg(rod);
+                             QString before, after;
+                             for (int rod = 0; rod < frame::kRodCount; ++rod) {
+                                 before += QChar(u'0' + c.before[std::size_t(rod)]);
+                                 after += QChar(u'0' + c.after[std::size_t(rod)]);
+                             }
+                             heard << QStringLiteral("%1 %2:%3 %4>%5")
+                                          .arg(QLatin1String(causes[int(c.cause)]))
+                                          .arg(c.rod)
+                                          .arg(rods, before.right(3), after.right(3));
                          });
         model.press(Row::img3, 14);
         model.press(Row::img5, 14);
-        model.SetRodDigit(0, 7);
-        model.SetRodDigit(0, 7);
+        model.SetRodDigit(14, 8);
         model.SetRodDigit(15, 1);
         model.SetRodDigit(1, 10);
-        QCOMPARE(model.digitText(), QStringLiteral("700000000000008"));
-        const QList<QPair<int, frame::Change>> expected = {{14, frame::Change::Pressed},
-                                                           {14, frame::Change::Pressed},
-                                                           {0, frame::Change::Set},
-                                                           {0, frame::Change::Set}};
-        QCOMPARE(heard, expected);
-        heard.clear();
+        model.press(Row::img1, 15);
+        frame::Digits loaded = model.digits();
+        loaded[12] = 4;
+        model.setDigits(loaded, frame::Cause::Preset, 1u << 12 | 1u << 13 | 1u << 14);
+        model.setDigits(loaded, frame::Cause::TakeBack);
         model.clear();
         QCOMPARE(model.digitText(), QString(frame::kRodCount, QLatin1Char('0')));
-        QCOMPARE(heard.size(), frame::kRodCount);
-        for (int rod = 0; rod < frame::kRodCount; ++rod)
-            QCOMPARE(heard[rod], qMakePair(rod, frame::Change::Cleared));
+        model.clear();
+        QCOMPARE(heard, (QStringList{
+                            "press 14: 14 000>003",
+                            "press 14: 14 003>008",
+                            "key 14: 14 008>008",
+                            "preset -1: 12 13 14 008>408",
+                            "clear -1: 12 14 408>000",
+                            "clear -1: 000>000",
+                        }));
     }
 
     // Each digit puts the beads where the table says, in twips.
@@ -101,6 +130,34 @@ private slots:
         QCOMPARE(model.reading(), QStringLiteral("1,003.4"));
         model.setDecimalPlaces(0);
         QCOMPARE(model.reading(), QStringLiteral("10,034"));
+    }
+
+    // A lesson's own decimal places are shown over the user's, which stay
+    // what is kept: a change asked for meanwhile is refused and told, and
+    // the user's come back when the lesson lets its own go.
+    void modelHoldsALessonsPlaces() {
+        frame::FrameModel model;
+        model.setDecimalPlaces(3);
+        QList<int> shown, kept, refused;
+        QObject::connect(&model, &frame::FrameModel::decimalPlacesChanged, &model,
+                         [&shown](int k) { shown << k; });
+        QObject::connect(&model, &frame::FrameModel::userDecimalPlacesChanged, &model,
+                         [&kept](int k) { kept << k; });
+        QObject::connect(&model, &frame::FrameModel::decimalPlacesRefused, &model,
+                         [&refused](int k) { refused << k; });
+        model.holdDecimalPlaces(2);
+        QCOMPARE(model.decimalPlaces(), 2);
+        QCOMPARE(model.userDecimalPlaces(), 3);
+        for (int k : {0, 2, 3, 16})
+            model.setDecimalPlaces(k);
+        model.holdDecimalPlaces(0);
+        model.holdDecimalPlaces(std::nullopt);
+        QCOMPARE(model.decimalPlaces(), 3);
+        QCOMPARE(shown, (QList<int>{2, 0, 3}));
+        QCOMPARE(refused, (QList<int>{0, 3}));
+        QVERIFY(kept.isEmpty());
+        model.setDecimalPlaces(1);
+        QCOMPARE(kept, (QList<int>{1}));
     }
 
     void laysOutEachDigit_data() {

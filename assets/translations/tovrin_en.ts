@@ -63,11 +63,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <extracomment>A press and what a lesson says of it: %1 the rod (&quot;tens 3&quot;), %2 the remark (&quot;not yet: hundreds first&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, counted</source>
         <extracomment>A bead that counts, moved to the beam, as a screen reader names it: %1 the bead (&quot;second&quot;). In a pupil&apos;s words, never a word that means &quot;selected&quot;. Short: it is said at each move.</extracomment>
         <translation type="unfinished"></translation>
@@ -169,42 +164,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>carry 1 to %1</source>
-        <extracomment>The 1 carried to the rod on the left: %1 its place (&quot;hundreds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>borrow 1 from %1</source>
-        <extracomment>The 1 borrowed from a rod on the left: %1 its place (&quot;hundreds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <extracomment>One move: %1 what this rod is asked to do, %2 the press (&quot;take away 4, raise the five-bead&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>plus %1</source>
+        <extracomment>The step of a hint: %1 the digit added on this rod.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>minus %1</source>
         <extracomment>The step of a hint: %1 the digit taken away on this rod.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, 5&apos;s complement</source>
-        <extracomment>A step worked by the complement of 5 (&quot;5&apos;s friend&quot;); the school word.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, 10&apos;s complement</source>
-        <extracomment>A step worked by the complement of 10 (&quot;10&apos;s friend&quot;); the school word.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, both complements</source>
-        <extracomment>A step worked by the complement of 10 with a part done by the complement of 5.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -282,16 +253,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>H for a hint</source>
-        <extracomment>Said once a run, after the first task: the key that gives the next move.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N for the next</source>
-        <extracomment>Said after a result: the key that gives the next exercise.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>set %1</source>
         <extracomment>The hint while the first number is being set: %1 that number.</extracomment>
         <translation type="unfinished"></translation>
@@ -318,7 +279,7 @@
     </message>
     <message>
         <source>lesson ended</source>
-        <extracomment>Said when the learner ends the lesson.</extracomment>
+        <extracomment>Said when the lesson ends: by the learner, or by Clear.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -357,6 +318,89 @@
     <message>
         <source>not that bead: %1</source>
         <extracomment>A wrong bead on the rod to work: %1 the press that was due there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. H for a hint</source>
+        <extracomment>Said once a run, after the first task: %1 the task and what comes first (&quot;358 plus 467: set 358&quot;), then the key that gives the next move.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carry 1 to %1, %2</source>
+        <extracomment>A move on the rod a carry goes to: %1 its place, as the rods are named (&quot;hundreds&quot;; phrase it so that the name stands as it is), %2 the move (&quot;raise 1 one-bead&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borrow 1 from %1, %2</source>
+        <extracomment>A move on the rod a borrow comes from: %1 its place, as the rods are named (&quot;hundreds&quot;; phrase it so that the name stands as it is), %2 the move (&quot;take away 1 one-bead&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus %1, 5&apos;s complement</source>
+        <extracomment>The step of a hint: %1 the digit added by the complement of 5 (&quot;5&apos;s friend&quot;); use the school word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minus %1, 5&apos;s complement</source>
+        <extracomment>The step of a hint: %1 the digit taken away by the complement of 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus %1, 10&apos;s complement</source>
+        <extracomment>The step of a hint: %1 the digit added by the complement of 10 (&quot;10&apos;s friend&quot;); use the school word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minus %1, 10&apos;s complement</source>
+        <extracomment>The step of a hint: %1 the digit taken away by the complement of 10.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus %1, both complements</source>
+        <extracomment>The step of a hint: %1 the digit added by the complement of 10 with a part done by the complement of 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minus %1, both complements</source>
+        <extracomment>The step of a hint: %1 the digit taken away by the complement of 10 with a part done by the complement of 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back on the plan</source>
+        <extracomment>A move that puts the frame back where the plan goes on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset is no bead move: Ctrl+Z takes it back</source>
+        <extracomment>A Preset while the learner works the exercise with the beads.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a digit key is no bead move: Ctrl+Z takes it back</source>
+        <extracomment>A digit key while the learner works the exercise with the beads.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the lesson keeps %n decimal place(s)</source>
+        <extracomment>The learner tried to change the decimal places during a lesson: %n the lesson&apos;s.</extracomment>
+        <translation>
+            <numerusform>the lesson keeps %n decimal place</numerusform>
+            <numerusform>the lesson keeps %n decimal places</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, the result; %2 of %3 right</source>
+        <extracomment>The frame shows the result after a slip (a wrong move, a digit key): %1 the number, %2 the exercises done without a slip, %3 the exercises done in this lesson.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; N for the next</source>
+        <extracomment>Said after a result: %1 the result and score, then the key for the next exercise.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back: reads %1</source>
+        <extracomment>A change of several rods taken back (a Preset): %1 what the frame reads now.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -507,6 +551,14 @@
     </message>
     <message>
         <source>quadrillionths</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::Narrator</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What happened and a lesson&apos;s word on it: %1 what happened (&quot;tens 3&quot;), %2 the word (&quot;not yet: hundreds first&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

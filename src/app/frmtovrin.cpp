@@ -5,10 +5,10 @@
 #include "app/settingsstore.h"
 #include "app/windowframe.h"
 #include "common/accessfactory.h"
-#include "common/announce.h"
 #include "common/colors.h"
 #include "common/facebutton.h"
 #include "common/layoutfont.h"
+#include "common/narrator.h"
 #include "common/pictures.h"
 #include "common/text.h"
 #include "common/twips.h"
@@ -83,7 +83,8 @@ frmTovrin::frmTovrin(Services services)
 frmTovrin::~frmTovrin() = default;
 
 void frmTovrin::buildControls() {
-    frame_ = new frame::CountingFrame(*this);
+    narrator_ = new Narrator(*this);
+    frame_ = new frame::CountingFrame(*this, *narrator_);
     markers_ = new markers::PlaceMarkers(*this);
     entry_ = new entry::PresetEntry(*this, frame_->model(), services_.messages);
 
@@ -147,7 +148,8 @@ void frmTovrin::buildControls() {
 }
 
 void frmTovrin::buildLessons() {
-    coach_ = new LessonCoach(*this, frame_->model(), frame_->view(), services_.messages);
+    coach_ =
+        new LessonCoach(*this, frame_->model(), frame_->view(), services_.messages, *narrator_);
     connect(coach_, &LessonCoach::activeChanged, this, &frmTovrin::showLesson);
     // The title names the exercise under way, the next one too.
     connect(coach_, &LessonCoach::lineChanged, this, &frmTovrin::showTask);
@@ -189,34 +191,42 @@ void frmTovrin::followModel() {
     connect(markers_, &markers::PlaceMarkers::chosen, &model, &frame::FrameModel::setDecimalPlaces);
     connect(&model, &frame::FrameModel::decimalPlacesChanged, markers_,
             &markers::PlaceMarkers::showPlaces);
+    // A choice the model refused (a lesson holds its own places): the list
+    // shows the places again.
+    connect(&model, &frame::FrameModel::decimalPlacesRefused, markers_,
+            [this] { markers_->showPlaces(frame_->model().decimalPlaces()); });
     // A choice in the list says the decimal places and what the frame then
     // reads, which they change: "2, reads 2.50".
     connect(&markers_->cmbDP(), &QComboBox::activated, this, [this] {
         //: Said when the user chooses the decimal places: %1 their number, %2 what the frame
         //: then reads. At most five words.
-        announce(*this,
-                 tr("%1, reads %2")
-                     .arg(QLocale().toString(frame_->model().decimalPlaces()), shownNumber()));
+        narrator_->say(
+            tr("%1, reads %2")
+                .arg(QLocale().toString(frame_->model().decimalPlaces()), shownNumber()));
     });
     connect(chkSound_, &QCheckBox::toggled, &model, &frame::FrameModel::setSound);
     connect(&model, &frame::FrameModel::soundChanged, chkSound_, &QCheckBox::setChecked);
     MMCtl_ = new sound::ClickSound(*this, services_.player);
     connect(&model, &frame::FrameModel::soundChanged, MMCtl_, &sound::ClickSound::setOn);
-    // Every move of a rod clicks; Clear is silent.
-    connect(&model, &frame::FrameModel::changed, MMCtl_, [this](int, frame::Change why) {
-        if (why != frame::Change::Cleared)
-            MMCtl_->PlayClick();
+    // Every rod moved or set clicks, a Preset's too; Clear and a lesson
+    // clearing the frame for its exercise are silent.
+    connect(&model, &frame::FrameModel::changed, MMCtl_, [this](const frame::Change& change) {
+        if (change.cause == frame::Cause::Clear || change.cause == frame::Cause::Lesson)
+            return;
+        for (int rod = 0; rod < frame::kRodCount; ++rod)
+            if (change.sets(rod))
+                MMCtl_->PlayClick();
     });
     // Preset says the number as the frame shows it, and the decimal places
     // when it changed them.
     connect(entry_, &entry::PresetEntry::loaded, this, [this](bool placesChanged) {
         if (placesChanged)
-            announce(*this,
-                     //: Said after a Preset that changed the decimal places: %1 the number.
-                     tr("%1, %Ln decimal place(s)", nullptr, frame_->model().decimalPlaces())
-                         .arg(shownNumber()));
+            narrator_->say(
+                //: Said after a Preset that changed the decimal places: %1 the number.
+                tr("%1, %Ln decimal place(s)", nullptr, frame_->model().decimalPlaces())
+                    .arg(shownNumber()));
         else
-            announce(*this, shownNumber());
+            narrator_->say(shownNumber());
     });
 }
 
@@ -298,15 +308,15 @@ void frmTovrin::Form_Load() {
     // From now on each change of a setting is saved at once, so that no way
     // of ending the program (a lost display, a kill) loses a choice made.
     saved_ = currentSettings();
-    connect(&frame_->model(), &frame::FrameModel::decimalPlacesChanged, this,
+    connect(&frame_->model(), &frame::FrameModel::userDecimalPlacesChanged, this,
             &frmTovrin::saveSettings);
     connect(&frame_->model(), &frame::FrameModel::soundChanged, this, &frmTovrin::saveSettings);
 }
 
 StoredSettings frmTovrin::currentSettings() const {
     const frame::FrameModel& model = frame_->model();
-    // A lesson shows its own decimal places; the user's are those before it.
-    const int places = coach_->active() ? coach_->placesBefore() : model.decimalPlaces();
+    // A lesson shows its own decimal places; the user's are kept.
+    const int places = model.userDecimalPlaces();
     const std::optional<LessonChoice> lesson = coach_->lastChoice();
     return {.decimalPlaces = static_cast<std::int16_t>(places),
             .sound = model.sounds(),
@@ -326,7 +336,7 @@ void frmTovrin::cmdReset_Click() {
     frame_->model().clear();
     entry_->txtPre().setText(QString());
     if (isVisible()) // start-up clears too, silently
-        announce(*this, tr("Frame cleared, reads %1").arg(shownNumber()));
+        narrator_->say(tr("Frame cleared, reads %1").arg(shownNumber()));
 }
 
 void frmTovrin::Form_Unload() {

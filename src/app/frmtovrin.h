@@ -11,6 +11,9 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace tovrin {
+class Narrator;
+}
 namespace tovrin::entry {
 class MessageBox;
 class PresetEntry;
@@ -52,6 +55,8 @@ public:
     QPushButton& cmdReset() const { return *cmdReset_; }
     QCheckBox& chkSound() const { return *chkSound_; }
     LessonCoach& lessons() const { return *coach_; }
+    // What the window says to a screen reader.
+    Narrator& narrator() const { return *narrator_; }
     // The line that shows a lesson's task, hint and result below the
     // controls, while a lesson runs; none at rest.
     QLabel* lblLesson() const { return lblLesson_; }
@@ -95,6 +100,7 @@ private:
     void saveSettings();
 
     Services services_;
+    Narrator* narrator_ = nullptr;
     sound::ClickSound* MMCtl_ = nullptr;
     frame::CountingFrame* frame_ = nullptr;
     markers::PlaceMarkers* markers_ = nullptr;

@@ -1,20 +1,20 @@
 #include "app/lessoncoach.h"
 
 #include "app/lessonwords.h"
-#include "common/announce.h"
+#include "common/narrator.h"
 #include "common/text.h"
 #include "entry/messagebox.h"
 #include "frame/framemodel.h"
 #include "frame/frameview.h"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
+#include <QAction>
 #include <QLocale>
 #include <QMenu>
 #include <QRandomGenerator>
 
 namespace tovrin::app {
 
+using frame::Cause;
 using lesson::Followed;
 using lesson::Phase;
 
@@ -51,36 +51,39 @@ QString parseError(lesson::ParseError error) {
 } // namespace
 
 LessonCoach::LessonCoach(QWidget& window, frame::FrameModel& model, frame::FrameView& view,
-                         entry::MessageBox& messages)
+                         entry::MessageBox& messages, Narrator& narrator)
     : QObject(&window), window_(window), model_(model), view_(view), messages_(messages),
+      narrator_(narrator),
       words_(std::make_unique<LessonWords>([&model](int rod) { return model.placeName(rod); })) {
     setObjectName(QStringLiteral("lessons"));
+    //: The menu's command for the next move; H is its key.
+    hint_ = command(LessonWords::tr("Hint"), QKeySequence(Qt::Key_H), &LessonCoach::hint);
+    //: The menu's command for a new exercise; N is its key.
+    next_ = command(LessonWords::tr("Next exercise"), QKeySequence(Qt::Key_N), &LessonCoach::next);
+    //: The menu's command that takes back the last move.
+    takeBack_ = command(LessonWords::tr("Take back"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                        &LessonCoach::takeBack);
+    //: The menu's command that ends the lesson.
+    end_ = command(LessonWords::tr("End lesson"), QKeySequence(Qt::Key_Escape), &LessonCoach::end);
     connect(&model_, &frame::FrameModel::changed, this, &LessonCoach::follow);
-    view_.installEventFilter(this);
+    connect(&model_, &frame::FrameModel::decimalPlacesRefused, this, &LessonCoach::placesRefused);
+    connect(&view_, &QWidget::customContextMenuRequested, this, &LessonCoach::showMenu);
 }
 
 LessonCoach::~LessonCoach() = default;
 
-lesson::Digits LessonCoach::frameDigits() const {
-    lesson::Digits digits{};
-    for (int rod = 0; rod < lesson::kRods; ++rod)
-        digits[static_cast<std::size_t>(rod)] = static_cast<std::uint8_t>(model_.digit(rod));
-    return digits;
-}
-
-void LessonCoach::setFrame(const lesson::Digits& digits) {
-    applying_ = true;
-    for (int rod = 0; rod < lesson::kRods; ++rod)
-        if (model_.digit(rod) != digits[static_cast<std::size_t>(rod)])
-            model_.SetRodDigit(rod, digits[static_cast<std::size_t>(rod)]);
-    applying_ = false;
-}
-
-void LessonCoach::say(const QString& text) {
-    if (view_.pressing())
-        view_.addRemark(text);
-    else
-        announce(window_, text);
+// A command of the lesson: its key works on the frame while a lesson runs,
+// and the menu shows the same action with the key beside it.
+QAction* LessonCoach::command(const QString& text, const QKeySequence& key,
+                              void (LessonCoach::*run)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setAutoRepeat(false);
+    action->setEnabled(false);
+    view_.addAction(action);
+    connect(action, &QAction::triggered, this, run);
+    return action;
 }
 
 void LessonCoach::show(const QString& said) {
@@ -133,38 +136,31 @@ void LessonCoach::askOwnExercise() {
 bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
     if (!session_.start(exercise, lesson::Digits{}))
         return false;
-    // Active before the frame changes: the user's decimal places are kept
-    // aside, not saved over with the lesson's.
     const bool wasActive = std::exchange(active_, true);
-    if (!wasActive)
-        placesBefore_ = model_.decimalPlaces();
-    applying_ = true;
-    model_.clear();
-    model_.setDecimalPlaces(session_.placement().decimals);
-    applying_ = false;
+    // The lesson's own decimal places, over the user's, which stay kept.
+    model_.setDigits(lesson::Digits{}, Cause::Lesson);
+    model_.holdDecimalPlaces(session_.placement().decimals);
+    for (QAction* action : {hint_, next_, takeBack_, end_})
+        action->setEnabled(true);
     view_.markBeads({});
     if (!wasActive)
         emit activeChanged(true);
-    QString said = LessonWords::start(exercise, session_.phase() == Phase::Working);
+    const QString said = LessonWords::start(exercise, session_.phase() == Phase::Working);
     show(said);
-    if (!toldKeys_) {
-        toldKeys_ = true;
-        //: Said once a run, after the first task: the key that gives the next move.
-        said += QStringLiteral(". ") + LessonWords::tr("H for a hint");
-    }
-    announce(window_, said);
+    narrator_.say(std::exchange(toldKeys_, true) ? said : LessonWords::withHintKey(said));
     return true;
 }
 
-void LessonCoach::follow(int rod, frame::Change why) {
-    if (!active_ || applying_)
+void LessonCoach::follow(const frame::Change& change) {
+    if (!active_)
         return;
-    if (why == frame::Change::Cleared) {
-        stop(); // Clear ends the lesson, and says so itself
+    if (change.cause == Cause::Clear) {
+        stop();
+        //: Said when the lesson ends: by the learner, or by Clear.
+        narrator_.remark(LessonWords::tr("lesson ended"));
         return;
     }
-    const Followed f = session_.follow(frameDigits());
-    const lesson::Exercise& e = session_.exercise();
+    const Followed f = session_.follow(change);
     QString text;
     switch (f.kind) {
     case Followed::Setting:
@@ -174,76 +170,91 @@ void LessonCoach::follow(int rod, frame::Change why) {
         show({});
         return;
     case Followed::Set:
-        text = LessonWords::nowWork(e);
+        text = LessonWords::nowWork(session_.exercise());
         break;
     case Followed::OffPlan:
-        text = f.judged ? words_->offPlan(session_.plan(), f.judgement, session_.location(), rod)
-                        : LessonWords::stillOffPlan();
+        text = words_->offPlan(session_.plan(), f.judgement, session_.location(), change.rod);
+        break;
+    case Followed::StillOff:
+        text = LessonWords::stillOffPlan();
+        break;
+    case Followed::BackOnPlan:
+        text = LessonWords::backOnPlan();
+        break;
+    case Followed::NotAMove:
+        text = LessonWords::notAMove(change.cause);
         break;
     case Followed::Finished:
-        text = LessonWords::result(e, session_.right(), session_.done());
+        text = LessonWords::result(session_);
         if (choice_)
-            //: Said after a result: the key that gives the next exercise.
-            text += QStringLiteral("; ") + LessonWords::tr("N for the next");
+            text = LessonWords::withNextKey(text);
         break;
     }
     show(text);
-    say(text);
+    narrator_.remark(text);
+}
+
+void LessonCoach::placesRefused() {
+    if (!active_)
+        return;
+    const QString text = LessonWords::placesKept(model_.decimalPlaces());
+    show(text);
+    narrator_.remark(text);
 }
 
 void LessonCoach::hint() {
     if (!active_)
         return;
-    const lesson::Exercise& e = session_.exercise();
     QString text;
     std::vector<frame::Bead> beads;
     if (session_.phase() == Phase::Setting) {
+        const lesson::Exercise& e = session_.exercise();
         //: The hint while the first number is being set: %1 that number.
         text = LessonWords::tr("set %1").arg(LessonWords::number(e.a, e.decimals));
     } else if (session_.phase() == Phase::Done) {
-        text = LessonWords::result(e, session_.right(), session_.done());
-    } else if (frameDigits() != session_.lastOnPlan()) {
+        text = LessonWords::result(session_);
+    } else if (!session_.onPlan()) {
         text = LessonWords::stillOffPlan();
     } else {
-        const lesson::Location at = session_.location();
+        const lesson::Location& at = session_.location();
         text = words_->hint(session_.plan(), at);
-        if (at.next) {
-            // The beads the next press moves: those whose place changes.
-            const int rod = at.next->rod;
-            const int before = session_.lastOnPlan()[static_cast<std::size_t>(rod)];
-            const int after = frame::pressedDigit(before, at.next->row);
-            for (const frame::Row row : frame::kTopDown)
-                if (frame::beadCounts(row, before) != frame::beadCounts(row, after))
-                    beads.push_back({row, rod});
-        }
+        // The beads the next press moves.
+        const lesson::Step& step = session_.plan().steps[static_cast<std::size_t>(at.step)];
+        if (const lesson::Action* action = at.next ? step.actionOf(*at.next) : nullptr)
+            for (const frame::Row row : lesson::beadsMoved(*action))
+                beads.push_back({row, action->move.rod});
     }
     view_.markBeads(beads);
     show(text);
-    announce(window_, text);
+    narrator_.say(text);
 }
 
 void LessonCoach::takeBack() {
     if (!active_)
         return;
-    const lesson::Digits now = frameDigits();
+    const lesson::Digits now = model_.digits();
     const std::optional<lesson::Digits> back = session_.takeBack();
+    QString text;
     if (!back) {
         //: Ctrl+Z with no move of this exercise left to take back.
-        const QString text = LessonWords::tr("nothing to take back");
-        show(text);
-        announce(window_, text);
-        return;
+        text = LessonWords::tr("nothing to take back");
+    } else {
+        model_.setDigits(*back, Cause::TakeBack);
+        int changed = 0, rod = 0;
+        for (int r = 0; r < lesson::kRods; ++r)
+            if (now[static_cast<std::size_t>(r)] != (*back)[static_cast<std::size_t>(r)]) {
+                ++changed;
+                rod = r;
+            }
+        text = changed == 1
+                   //: A move taken back: %1 the rod's place, %2 its digit now ("back: tens 5").
+                   ? LessonWords::tr("back: %1 %2")
+                         .arg(model_.placeName(rod), QLocale().toString(model_.digit(rod)))
+                   //: A change of several rods taken back (a Preset): %1 what the frame reads now.
+                   : LessonWords::tr("back: reads %1").arg(model_.reading());
     }
-    setFrame(*back);
-    int rod = 0;
-    while (rod < lesson::kRods - 1 &&
-           now[static_cast<std::size_t>(rod)] == (*back)[static_cast<std::size_t>(rod)])
-        ++rod;
-    //: A move taken back: %1 the rod's place, %2 its digit now ("back: tens 5").
-    const QString text = LessonWords::tr("back: %1 %2")
-                             .arg(model_.placeName(rod), QLocale().toString(model_.digit(rod)));
     show(text);
-    announce(window_, text);
+    narrator_.say(text);
 }
 
 void LessonCoach::next() {
@@ -251,8 +262,7 @@ void LessonCoach::next() {
         return;
     if (session_.phase() != Phase::Done) {
         //: N before the exercise is done.
-        const QString text = LessonWords::tr("finish this one first");
-        announce(window_, text);
+        narrator_.say(LessonWords::tr("finish this one first"));
         return;
     }
     if (choice_)
@@ -263,11 +273,11 @@ void LessonCoach::next() {
 
 void LessonCoach::stop() {
     active_ = false;
+    for (QAction* action : {hint_, next_, takeBack_, end_})
+        action->setEnabled(false);
     view_.markBeads({});
     line_.clear();
-    applying_ = true;
-    model_.setDecimalPlaces(placesBefore_);
-    applying_ = false;
+    model_.holdDecimalPlaces(std::nullopt);
     emit lineChanged(line_);
     emit activeChanged(false);
 }
@@ -276,27 +286,12 @@ void LessonCoach::end() {
     if (!active_)
         return;
     stop();
-    //: Said when the learner ends the lesson.
-    announce(window_, LessonWords::tr("lesson ended"));
+    narrator_.say(LessonWords::tr("lesson ended"));
 }
 
 void LessonCoach::fillMenu(QMenu& menu) {
     if (active_) {
-        //: The menu's command for the next move; H is its key.
-        QAction* hintAction = menu.addAction(LessonWords::tr("Hint"), this, &LessonCoach::hint);
-        hintAction->setShortcut(QKeySequence(Qt::Key_H));
-        //: The menu's command for a new exercise; N is its key.
-        QAction* nextAction =
-            menu.addAction(LessonWords::tr("Next exercise"), this, &LessonCoach::next);
-        nextAction->setShortcut(QKeySequence(Qt::Key_N));
-        nextAction->setEnabled(session_.phase() == Phase::Done);
-        //: The menu's command that takes back the last move.
-        QAction* backAction =
-            menu.addAction(LessonWords::tr("Take back"), this, &LessonCoach::takeBack);
-        backAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-        //: The menu's command that ends the lesson.
-        QAction* endAction = menu.addAction(LessonWords::tr("End lesson"), this, &LessonCoach::end);
-        endAction->setShortcut(QKeySequence(Qt::Key_Escape));
+        menu.addActions({hint_, next_, takeBack_, end_});
         menu.addSeparator();
     }
     QAction* preferred = nullptr;
@@ -332,47 +327,6 @@ void LessonCoach::showMenu(const QPoint& pos) {
     menu.setObjectName(QStringLiteral("lessonMenu"));
     fillMenu(menu);
     menu.exec(view_.mapToGlobal(pos));
-}
-
-bool LessonCoach::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &view_)
-        return QObject::eventFilter(watched, event);
-    // The menu opened from the keyboard stands at the cursor's bead.
-    const auto atCursor = [this] { return view_.beadRect(view_.cursor()).center(); };
-    if (event->type() == QEvent::ContextMenu) {
-        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        showMenu(menuEvent->reason() == QContextMenuEvent::Mouse ? menuEvent->pos() : atCursor());
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers chord = key->modifiers() & ~Qt::KeypadModifier;
-    if (key->key() == Qt::Key_F10 && chord == Qt::ShiftModifier) {
-        showMenu(atCursor());
-        return true;
-    }
-    if (!active_ || key->isAutoRepeat())
-        return QObject::eventFilter(watched, event);
-    if (chord == Qt::ControlModifier && key->key() == Qt::Key_Z) {
-        takeBack();
-        return true;
-    }
-    if (chord != Qt::NoModifier)
-        return QObject::eventFilter(watched, event);
-    switch (key->key()) {
-    case Qt::Key_H:
-        hint();
-        return true;
-    case Qt::Key_N:
-        next();
-        return true;
-    case Qt::Key_Escape:
-        end();
-        return true;
-    default:
-        return QObject::eventFilter(watched, event);
-    }
 }
 
 } // namespace tovrin::app

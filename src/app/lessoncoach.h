@@ -1,10 +1,11 @@
 #pragma once
 // Lessons on the frame: the frame's context menu starts one, at a level or
-// with the teacher's own exercise; the coach follows the learner's moves on
-// the plan, says what is off it, gives the next move on H and marks its
-// beads, takes moves back on Ctrl+Z, tells the result and the score, and
-// offers the next exercise on N; Escape ends the lesson. Outside a lesson
-// it computes nothing and the frame is a plain counting frame.
+// with the teacher's own exercise. The coach follows each change of the
+// frame through the session, which judges it, and says what it was; its
+// commands are actions on the frame, each with its one key: the next move
+// (H, its beads marked), take back (Ctrl+Z), the next exercise (N) and the
+// end of the lesson (Escape). Outside a lesson it computes nothing and the
+// frame is a plain counting frame.
 
 #include "lesson/session.h"
 
@@ -13,16 +14,20 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QMenu;
 class QWidget;
 
+namespace tovrin {
+class Narrator;
+}
 namespace tovrin::entry {
 class MessageBox;
 }
 namespace tovrin::frame {
 class FrameModel;
 class FrameView;
-enum class Change : std::uint8_t;
+struct Change;
 } // namespace tovrin::frame
 
 namespace tovrin::app {
@@ -40,7 +45,7 @@ class LessonCoach final : public QObject {
     Q_OBJECT
 public:
     LessonCoach(QWidget& window, frame::FrameModel& model, frame::FrameView& view,
-                entry::MessageBox& messages);
+                entry::MessageBox& messages, Narrator& narrator);
     ~LessonCoach() override;
 
     bool active() const { return active_; }
@@ -48,11 +53,14 @@ public:
     // What the window shows of the lesson: the task and the last thing said.
     QString line() const { return line_; }
     std::optional<LessonChoice> lastChoice() const { return lastChoice_; }
-    // The decimal places chosen before the lesson, which it gives back at
-    // its end: the setting the user keeps.
-    int placesBefore() const { return placesBefore_; }
     // The lesson last chosen in an earlier run, offered first in the menu.
     void setLastChoice(std::optional<LessonChoice> choice) { lastChoice_ = choice; }
+
+    // The commands, on the frame while a lesson runs.
+    QAction& hintAction() const { return *hint_; }
+    QAction& nextAction() const { return *next_; }
+    QAction& takeBackAction() const { return *takeBack_; }
+    QAction& endAction() const { return *end_; }
 
     // Draws exercises of `choice` from now on and starts the first.
     void startLevel(LessonChoice choice);
@@ -65,9 +73,10 @@ public:
     void next();
     void end();
 
-    // The frame's context menu at `pos` in the view: the lessons, and the
-    // lesson's commands while one runs.
+    // The frame's context menu: the lessons, and the lesson's commands
+    // while one runs.
     void fillMenu(QMenu& menu);
+    // Opens it at `pos` in the view.
     void showMenu(const QPoint& pos);
 
 signals:
@@ -76,33 +85,31 @@ signals:
     // The user chose a lesson from the menu.
     void chosen(tovrin::app::LessonChoice choice);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void follow(int rod, frame::Change why);
-    // Says `text` as from the frame: with the press under way, else alone.
-    void say(const QString& text);
+    QAction* command(const QString& text, const QKeySequence& key, void (LessonCoach::*run)());
+    void follow(const frame::Change& change);
+    void placesRefused();
+    // Shows `said` on the lesson's line, after the task.
     void show(const QString& said);
-    // Sets the frame to `digits` without judging the change.
-    void setFrame(const lesson::Digits& digits);
-    // Ends the lesson without a word: the decimal places as they were.
+    // Ends the lesson: the user's decimal places shown again.
     void stop();
-    lesson::Digits frameDigits() const;
 
     QWidget& window_;
     frame::FrameModel& model_;
     frame::FrameView& view_;
     entry::MessageBox& messages_;
+    Narrator& narrator_;
     std::unique_ptr<LessonWords> words_;
     std::unique_ptr<lesson::ExerciseGenerator> generator_; // made when first needed
     lesson::Session session_;
     std::optional<LessonChoice> choice_; // drawing from a level, or the teacher's own
     std::optional<LessonChoice> lastChoice_;
+    QAction* hint_ = nullptr;
+    QAction* next_ = nullptr;
+    QAction* takeBack_ = nullptr;
+    QAction* end_ = nullptr;
     bool active_ = false;
-    int placesBefore_ = -1;
-    bool applying_ = false; // the coach itself is changing the frame
-    bool toldKeys_ = false; // H and the other keys told once a run
+    bool toldKeys_ = false; // H told once a run
     QString line_;
 };
 

@@ -53,6 +53,12 @@ QString LessonWords::start(const lesson::Exercise& e, bool firstSet) {
     return tr("%1: set %2").arg(task(e), number(e.a, e.decimals));
 }
 
+QString LessonWords::withHintKey(const QString& said) {
+    //: Said once a run, after the first task: %1 the task and what comes first ("358 plus
+    //: 467: set 358"), then the key that gives the next move.
+    return tr("%1. H for a hint").arg(said);
+}
+
 QString LessonWords::nowWork(const lesson::Exercise& e) {
     const QString b = number(e.b, e.decimals);
     return e.operation == Operation::Add
@@ -117,24 +123,29 @@ QString LessonWords::move(const lesson::Step& step, const lesson::Move& m, bool 
             const QString place = placeOf_(work.rod);
             // What the rod is asked to do, where the move alone does not
             // tell it: a complement of 10 takes away or adds 10 less the digit.
-            QString change;
-            if (work.technique == Technique::TenComplement && work.actions.size() > 1)
-                change = work.change < 0
-                             //: The part of a complement of 10 done on this rod: %1 taken away.
-                             ? tr("take away %1").arg(count(-work.change))
-                             //: The part of a complement of 10 done on this rod: %1 added.
-                             : tr("add %1").arg(count(work.change));
+            QString said = act;
+            if (work.technique == Technique::TenComplement && work.actions.size() > 1) {
+                const QString change =
+                    work.change < 0
+                        //: The part of a complement of 10 done on this rod: %1 taken away.
+                        ? tr("take away %1").arg(count(-work.change))
+                        //: The part of a complement of 10 done on this rod: %1 added.
+                        : tr("add %1").arg(count(work.change));
+                //: One move: %1 what this rod is asked to do, %2 the press ("take away 4, raise
+                //: the five-bead").
+                said = tr("%1, %2").arg(change, act);
+            }
             if (work.role == Role::Carry)
-                //: The 1 carried to the rod on the left: %1 its place ("hundreds").
-                change = tr("carry 1 to %1").arg(place) +
-                         (change.isEmpty() ? QString() : QStringLiteral(", ") + change);
-            else if (work.role == Role::Borrow)
-                //: The 1 borrowed from a rod on the left: %1 its place ("hundreds").
-                change = tr("borrow 1 from %1").arg(place) +
-                         (change.isEmpty() ? QString() : QStringLiteral(", ") + change);
-            //: One move: %1 what this rod is asked to do, %2 the press ("take away 4, raise the
-            //: five-bead").
-            return change.isEmpty() ? act : tr("%1, %2").arg(change, act);
+                //: A move on the rod a carry goes to: %1 its place, as the rods are named
+                //: ("hundreds"; phrase it so that the name stands as it is), %2 the move
+                //: ("raise 1 one-bead").
+                return tr("carry 1 to %1, %2").arg(place, said);
+            if (work.role == Role::Borrow)
+                //: A move on the rod a borrow comes from: %1 its place, as the rods are named
+                //: ("hundreds"; phrase it so that the name stands as it is), %2 the move
+                //: ("take away 1 one-bead").
+                return tr("borrow 1 from %1, %2").arg(place, said);
+            return said;
         }
     return {};
 }
@@ -145,27 +156,42 @@ QString LessonWords::hint(const lesson::Plan& plan, const lesson::Location& at) 
         return {};
     const lesson::Step& step = plan.steps[static_cast<std::size_t>(at.step)];
     const QString n = count(step.digit);
-    QString head = plan.operation == Operation::Add
-                       //: The step of a hint: %1 the digit added on this rod.
-                       ? tr("plus %1").arg(n)
-                       //: The step of a hint: %1 the digit taken away on this rod.
-                       : tr("minus %1").arg(n);
+    const bool adds = plan.operation == Operation::Add;
     // A carry or a borrow names its technique itself.
     const bool onItsRod = step.digitWork().rod == at.next->rod;
+    QString head;
     switch (onItsRod ? step.technique : Technique::Direct) {
     case Technique::Direct:
+        head = adds
+                   //: The step of a hint: %1 the digit added on this rod.
+                   ? tr("plus %1").arg(n)
+                   //: The step of a hint: %1 the digit taken away on this rod.
+                   : tr("minus %1").arg(n);
         break;
     case Technique::FiveComplement:
-        //: A step worked by the complement of 5 ("5's friend"); the school word.
-        head += tr(", 5's complement");
+        head = adds
+                   //: The step of a hint: %1 the digit added by the complement of 5 ("5's
+                   //: friend"); use the school word.
+                   ? tr("plus %1, 5's complement").arg(n)
+                   //: The step of a hint: %1 the digit taken away by the complement of 5.
+                   : tr("minus %1, 5's complement").arg(n);
         break;
     case Technique::TenComplement:
-        //: A step worked by the complement of 10 ("10's friend"); the school word.
-        head += tr(", 10's complement");
+        head = adds
+                   //: The step of a hint: %1 the digit added by the complement of 10 ("10's
+                   //: friend"); use the school word.
+                   ? tr("plus %1, 10's complement").arg(n)
+                   //: The step of a hint: %1 the digit taken away by the complement of 10.
+                   : tr("minus %1, 10's complement").arg(n);
         break;
     case Technique::BothComplements:
-        //: A step worked by the complement of 10 with a part done by the complement of 5.
-        head += tr(", both complements");
+        head = adds
+                   //: The step of a hint: %1 the digit added by the complement of 10 with a part
+                   //: done by the complement of 5.
+                   ? tr("plus %1, both complements").arg(n)
+                   //: The step of a hint: %1 the digit taken away by the complement of 10 with a
+                   //: part done by the complement of 5.
+                   : tr("minus %1, both complements").arg(n);
         break;
     }
     //: A hint: %1 the place of the digit's rod ("tens"), %2 the step ("plus 6, 10's
@@ -176,6 +202,24 @@ QString LessonWords::hint(const lesson::Plan& plan, const lesson::Location& at) 
 QString LessonWords::stillOffPlan() {
     //: A move made while the frame is off the plan, and the hint then.
     return tr("off the plan: Ctrl+Z takes back");
+}
+
+QString LessonWords::backOnPlan() {
+    //: A move that puts the frame back where the plan goes on.
+    return tr("back on the plan");
+}
+
+QString LessonWords::notAMove(frame::Cause cause) {
+    if (cause == frame::Cause::Preset)
+        //: A Preset while the learner works the exercise with the beads.
+        return tr("Preset is no bead move: Ctrl+Z takes it back");
+    //: A digit key while the learner works the exercise with the beads.
+    return tr("a digit key is no bead move: Ctrl+Z takes it back");
+}
+
+QString LessonWords::placesKept(int places) {
+    //: The learner tried to change the decimal places during a lesson: %n the lesson's.
+    return tr("the lesson keeps %n decimal place(s)", nullptr, places);
 }
 
 QString LessonWords::offPlan(const lesson::Plan& plan, const lesson::Judgement& judgement,
@@ -207,11 +251,22 @@ QString LessonWords::offPlan(const lesson::Plan& plan, const lesson::Judgement& 
     return tr("not that rod: %1 now").arg(placeOf_(due.next ? due.next->rod : step.rod));
 }
 
-QString LessonWords::result(const lesson::Exercise& e, int right, int done) {
-    const std::uint64_t value = e.operation == Operation::Add ? e.a + e.b : e.a - e.b;
+QString LessonWords::result(const lesson::Session& session) {
+    const lesson::Placement& p = session.placement();
+    const QString value = number(p.resultValue, p.decimals);
+    if (session.slipped())
+        //: The frame shows the result after a slip (a wrong move, a digit key): %1 the number,
+        //: %2 the exercises done without a slip, %3 the exercises done in this lesson.
+        return tr("%1, the result; %2 of %3 right")
+            .arg(value, count(session.right()), count(session.done()));
     //: The frame shows the result: %1 the number, %2 the exercises done without a wrong move,
     //: %3 the exercises done in this lesson ("825, right, 4 of 5").
-    return tr("%1, right, %2 of %3").arg(number(value, e.decimals), count(right), count(done));
+    return tr("%1, right, %2 of %3").arg(value, count(session.right()), count(session.done()));
+}
+
+QString LessonWords::withNextKey(const QString& said) {
+    //: Said after a result: %1 the result and score, then the key for the next exercise.
+    return tr("%1; N for the next").arg(said);
 }
 
 } // namespace tovrin::app

@@ -6,6 +6,7 @@
 
 #include "lesson/exercise.h"
 #include "lesson/plan.h"
+#include "lesson/session.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -28,19 +29,30 @@ public:
     // "358 plus 467", then what to do first: "set 358", or, when the frame
     // shows it already, the operation.
     static QString start(const lesson::Exercise& exercise, bool firstSet);
+    // What is said with the first task of a run: the key for a hint.
+    static QString withHintKey(const QString& said);
     // The first number stands: "now plus 467".
     static QString nowWork(const lesson::Exercise& exercise);
-    // The next move in a teacher's words: "tens: plus 6, 10's complement:
+    // The next move in a teacher's words: "tens: plus 6, both complements:
     // take away 4, raise the five-bead".
     QString hint(const lesson::Plan& plan, const lesson::Location& at) const;
     // A move off the plan on `pressedRod` and what was due: "not yet:
     // hundreds first". Short: it follows the press's own words.
     QString offPlan(const lesson::Plan& plan, const lesson::Judgement& judgement,
                     const lesson::Location& due, int pressedRod) const;
-    // A move made while the frame is off the plan already.
+    // A move made while the frame is off the plan already, and the hint then.
     static QString stillOffPlan();
-    // "825, right, 4 of 5".
-    static QString result(const lesson::Exercise& exercise, int right, int done);
+    // A move that brings the frame back onto the plan.
+    static QString backOnPlan();
+    // A digit key or a Preset during the operation: no bead move.
+    static QString notAMove(frame::Cause cause);
+    // The result with the lesson's score: "825, right, 4 of 5"; an exercise
+    // with a slip is not called right.
+    static QString result(const lesson::Session& session);
+    // What is said after a result when a level offers the next exercise.
+    static QString withNextKey(const QString& said);
+    // A change of the decimal places refused: the lesson shows its own.
+    static QString placesKept(int places);
     // The levels as the menu offers them.
     static QString levelName(lesson::Level level);
 

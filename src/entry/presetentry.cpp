@@ -336,8 +336,14 @@ void PresetEntry::cmdPre_Click() {
     case PresetPlan::Outcome::Load:
         break;
     }
-    for (const RodDigit& rd : plan.digits)
-        frame_.SetRodDigit(rd.rod, rd.digit);
+    // One change of the frame, every digit set at once.
+    frame::Digits digits = frame_.digits();
+    std::uint16_t set = 0;
+    for (const RodDigit& rd : plan.digits) {
+        digits[static_cast<std::size_t>(rd.rod)] = static_cast<std::uint8_t>(rd.digit);
+        set |= static_cast<std::uint16_t>(1u << rd.rod);
+    }
+    frame_.setDigits(digits, frame::Cause::Preset, set);
     // The list and the markers follow the model's decimal places.
     const int placesBefore = frame_.decimalPlaces();
     frame_.setDecimalPlaces(plan.decimals);

@@ -1,7 +1,7 @@
 #include "frame/beadaccess.h"
 
 #include "common/accessfactory.h"
-#include "common/announce.h"
+#include "common/narrator.h"
 #include "frame/frametext.h"
 #include "frame/frameview.h"
 #include "frame/geometry.h"
@@ -324,51 +324,43 @@ void tellCursorMoved(FrameView& view) {
     tellFocus(view);
 }
 
-void sayRod(FrameView& view, int rod, const QString& remark) {
+void sayRod(FrameView& view, int rod) {
     endHint(view);
-    if (!QAccessible::isActive())
-        return;
-    if (remark.isEmpty())
-        announce(*view.window(), rodName(view, rod));
-    else
-        //: A press and what a lesson says of it: %1 the rod ("tens 3"), %2 the remark ("not
-        //: yet: hundreds first").
-        announce(*view.window(), FrameText::tr("%1: %2").arg(rodName(view, rod), remark));
+    view.narrator().say(rodName(view, rod));
 }
 
-void sayRemark(FrameView& view, const QString& remark) {
+void endKeyHint(FrameView& view) {
     endHint(view);
-    if (QAccessible::isActive())
-        announce(*view.window(), remark);
 }
 
 void sayReading(FrameView& view) {
     endHint(view);
-    if (QAccessible::isActive())
-        announce(*view.window(), view.model().reading());
+    view.narrator().say(view.model().reading());
 }
 
-void tellRodChanged(FrameView& view, int rod, Change why) {
+void tellFrameChanged(FrameView& view, const Change& change) {
     if (!QAccessible::isActive())
         return;
     FrameAccessible* frame = accessibleFrame(view);
-    RodAccessible* rodAccess = frame->rod(rod);
-    QAccessibleEvent renamed(rodAccess, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-    // The beads that moved are named anew: a screen reader may keep a name
-    // it was not told has changed.
-    const std::array<bool, kRowCount> moved = frame->retell(rod, view.model().digit(rod));
-    for (int i = 0; i < kRowCount; ++i) {
-        if (!moved[static_cast<std::size_t>(i)])
+    for (int rod = 0; rod < kRodCount; ++rod) {
+        if (!change.sets(rod))
             continue;
-        QAccessibleEvent changed(rodAccess->child(i), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        RodAccessible* rodAccess = frame->rod(rod);
+        QAccessibleEvent renamed(rodAccess, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        // The beads that moved are named anew: a screen reader may keep a
+        // name it was not told has changed.
+        const std::array<bool, kRowCount> moved = frame->retell(rod, view.model().digit(rod));
+        for (int i = 0; i < kRowCount; ++i) {
+            if (!moved[static_cast<std::size_t>(i)])
+                continue;
+            QAccessibleEvent changed(rodAccess->child(i), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
-    // The frame's reading, once for a Clear.
-    if (why != Change::Cleared || rod == kRodCount - 1) {
-        QAccessibleEvent reading(frame, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&reading);
-    }
+    // The frame's reading, once for the whole change.
+    QAccessibleEvent reading(frame, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&reading);
 }
 
 void tellPlacesChanged(FrameView& view) {

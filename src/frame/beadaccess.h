@@ -27,16 +27,16 @@ void tellArrived(FrameView& view);
 void tellLeft(FrameView& view);
 // Tells a listening screen reader that the cursor stands on another bead.
 void tellCursorMoved(FrameView& view);
-// Tells a listening screen reader what a change of a rod changed: the
-// rod's name and its beads' states.
-void tellRodChanged(FrameView& view, int rod, Change why);
+// Tells a listening screen reader what a change of the frame changed: the
+// names of the rods it set and of their beads, and the frame's reading.
+void tellFrameChanged(FrameView& view, const Change& change);
 // Tells a listening screen reader that the rods' places changed (the
 // decimal places), so that every rod's name is read anew.
 void tellPlacesChanged(FrameView& view);
 // Says a rod's place and its digit, "tens 9", whatever has the focus.
-void sayRod(FrameView& view, int rod, const QString& remark = {});
-// Says words of the program's own, as from the frame.
-void sayRemark(FrameView& view, const QString& remark);
+void sayRod(FrameView& view, int rod);
+// Ends the key hint of the first arrival: the learner has done something.
+void endKeyHint(FrameView& view);
 // Says the number the frame reads, "1,234.5".
 void sayReading(FrameView& view);
 

@@ -35,16 +35,20 @@ QLabel* makeDigitBox(int rod, const QFont& font, QWidget& form) {
 
 } // namespace
 
-CountingFrame::CountingFrame(QWidget& form) : QObject(&form) {
+CountingFrame::CountingFrame(QWidget& form, Narrator& narrator) : QObject(&form) {
     setObjectName(QStringLiteral("frame"));
     model_ = new FrameModel(this);
-    view_ = new FrameView(*model_, form);
+    view_ = new FrameView(*model_, form, narrator);
     const QFont digitFont = layoutFont("Arial", 14.25);
     for (int rod = 0; rod < kRodCount; ++rod) {
         lblO_[static_cast<std::size_t>(rod)] = makeDigitBox(rod, digitFont, form);
         ShowRodDigit(rod);
     }
-    connect(model_, &FrameModel::changed, this, &CountingFrame::ShowRodDigit);
+    connect(model_, &FrameModel::changed, this, [this](const Change& change) {
+        for (int rod = 0; rod < kRodCount; ++rod)
+            if (change.sets(rod))
+                ShowRodDigit(rod);
+    });
     // The boxes are named with the rods' places, which follow the decimal
     // places.
     connect(model_, &FrameModel::decimalPlacesChanged, this, [this] {

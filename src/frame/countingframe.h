@@ -11,6 +11,10 @@
 class QLabel;
 class QWidget;
 
+namespace tovrin {
+class Narrator;
+}
+
 namespace tovrin::frame {
 
 class FrameView;
@@ -18,8 +22,9 @@ class FrameView;
 class CountingFrame final : public QObject {
     Q_OBJECT
 public:
-    // Creates the frame's widget and digit boxes on `form`, every rod at 0.
-    explicit CountingFrame(QWidget& form);
+    // Creates the frame's widget and digit boxes on `form`, every rod at 0;
+    // the frame says what its presses did through `narrator`.
+    CountingFrame(QWidget& form, Narrator& narrator);
 
     FrameModel& model() const { return *model_; }
     FrameView& view() const { return *view_; }

@@ -3,22 +3,15 @@
 // leftmost), the number of decimal places and whether a move clicks.
 // Everything else (where the beads stand, the digit boxes, the markers, the
 // list and the Sound box, what a screen reader hears, the click, the stored
-// settings) follows from it through its signals.
+// settings, a lesson's judgement) follows from it through its signals.
 
-#include "frame/rodrules.h"
+#include "frame/change.h"
 
 #include <QObject>
 #include <QString>
-#include <array>
+#include <optional>
 
 namespace tovrin::frame {
-
-// Why a rod changed.
-enum class Change : std::uint8_t {
-    Pressed, // a bead was clicked or pressed
-    Set,     // the rod was set to a digit (Preset, a digit key)
-    Cleared, // Clear put every rod to 0
-};
 
 class FrameModel final : public QObject {
     Q_OBJECT
@@ -26,10 +19,16 @@ public:
     using QObject::QObject;
 
     int digit(int rod) const { return digits_[static_cast<std::size_t>(rod)]; }
+    const Digits& digits() const { return digits_; }
     // The 15 digits as text, rod 0 first: "000000000001234".
     QString digitText() const;
-    // -1 (none chosen, read as none) to 15.
-    int decimalPlaces() const { return places_; }
+    // The decimal places shown: a lesson's own while one holds them, else
+    // the user's. -1 (none chosen, read as none) to 15.
+    int decimalPlaces() const { return held_.value_or(places_); }
+    // The user's choice, which is kept: the same as decimalPlaces() but
+    // while a lesson holds its own.
+    int userDecimalPlaces() const { return places_; }
+    bool placesHeld() const { return held_.has_value(); }
     bool sounds() const { return sounds_; }
 
     // What a screen reader calls a rod's place, which follows the decimal
@@ -41,25 +40,39 @@ public:
 
     // A click on the bead of `row` of `rod`: the Click of img1 to img5.
     void press(Row row, int rod);
-    // Lays out `digit` (0..9) on `rod`, also when it shows it already.
+    // Lays out `digit` (0..9) on `rod`, also when it shows it already: a
+    // digit key.
     void SetRodDigit(int rod, int digit);
+    // Sets every rod at once, as one change made by `cause`; `alsoSet`
+    // names rods set to the digit they show already (a Preset's).
+    void setDigits(const Digits& digits, Cause cause, std::uint16_t alsoSet = 0);
     // Every rod to 0.
     void clear();
-    // Out of range (below -1, above 15) is ignored.
+    // The user's choice. Out of range (below -1, above 15) is ignored;
+    // while a lesson holds its own places a change is refused and told.
     void setDecimalPlaces(int places);
+    // A lesson's own decimal places, shown until it lets them go (none):
+    // the user's stay as they were, and are what is kept.
+    void holdDecimalPlaces(std::optional<int> places);
     void setSound(bool on);
 
 signals:
-    // `rod` now shows `digit(rod)`. Clear tells it once for each rod.
-    void changed(int rod, tovrin::frame::Change why);
+    // The frame changed, once for each change, however many rods it moved.
+    void changed(const tovrin::frame::Change& change);
+    // The decimal places shown changed.
     void decimalPlacesChanged(int places);
+    // The user's choice changed: the setting to keep.
+    void userDecimalPlacesChanged(int places);
+    // A change of the decimal places was refused: a lesson holds them.
+    void decimalPlacesRefused(int asked);
     void soundChanged(bool on);
 
 private:
-    void setDigit(int rod, int digit, Change why);
+    void apply(Change& change);
 
-    std::array<std::uint8_t, kRodCount> digits_{};
+    Digits digits_{};
     int places_ = -1;
+    std::optional<int> held_;
     bool sounds_ = false;
 };
 

@@ -8,6 +8,8 @@
 #include "frame/frametext.h"
 #include "frame/geometry.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -113,14 +115,25 @@ Cursor moveCursor(Cursor cursor, int key) {
     return cursor;
 }
 
-FrameView::FrameView(FrameModel& model, QWidget& form) : QWidget(&form), model_(model) {
+FrameView::FrameView(FrameModel& model, QWidget& form, Narrator& narrator)
+    : QWidget(&form), model_(model), narrator_(narrator) {
     installFrameAccessibility();
     setObjectName(QStringLiteral("fraBeads"));
     setGeometry(extent());
     // A Tab stop; a click on a bead leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    // Shift+F10 is the context-menu key's twin.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WidgetShortcut);
+    menuKey->setAutoRepeat(false);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this,
+            [this] { emit customContextMenuRequested(beadRect(cursor_).center()); });
     clock_.start();
-    connect(&model_, &FrameModel::changed, this, &FrameView::rodChanged);
+    connect(&model_, &FrameModel::changed, this, &FrameView::frameChanged);
     connect(&model_, &FrameModel::decimalPlacesChanged, this, [this] { tellPlacesChanged(*this); });
 }
 
@@ -129,12 +142,14 @@ QRect FrameView::beadRect(Bead bead) const {
 }
 
 // With the focus mark around the beads, for the cursor's.
-void FrameView::rodChanged(int rod, Change why) {
+void FrameView::frameChanged(const Change& change) {
     if (!marked_.empty())
         markBeads({});
     const QMargins mark(kMarkWidth, kMarkWidth, kMarkWidth, kMarkWidth);
-    update((rodBeads(rod) + mark).translated(-pos()));
-    tellRodChanged(*this, rod, why);
+    for (int rod = 0; rod < kRodCount; ++rod)
+        if (change.sets(rod))
+            update((rodBeads(rod) + mark).translated(-pos()));
+    tellFrameChanged(*this, change);
 }
 
 std::optional<Bead> FrameView::beadAt(const QPoint& point) const {
@@ -223,21 +238,17 @@ void FrameView::placeCursor(const Cursor& cursor) {
 void FrameView::press(const Bead& bead, std::optional<int> digit) {
     // The rod first: where the cursor moves to another rod, a screen reader
     // then finds the rod's new digit in what the cursor's move says.
-    remark_.clear();
-    pressing_ = true;
     if (digit)
         model_.SetRodDigit(bead.rod, *digit);
     else
         model_.press(bead.row, bead.rod);
-    pressing_ = false;
-    const QString remark = std::exchange(remark_, QString());
     const bool otherRod = bead.rod != cursor_.rod;
     if (hasFocus())
         placeCursor(bead);
     if (!hasFocus() || !otherRod)
-        sayRod(*this, bead.rod, remark);
-    else if (!remark.isEmpty())
-        sayRemark(*this, remark);
+        sayRod(*this, bead.rod);
+    else
+        endKeyHint(*this);
 }
 
 void FrameView::markBeads(const std::vector<Bead>& beads) {
@@ -356,8 +367,14 @@ void FrameView::focusOutEvent(QFocusEvent* event) {
     tellLeft(*this);
 }
 
-// Each bead row has its own tooltip.
+// Each bead row has its own tooltip. The context menu asked for from the
+// keyboard stands at the cursor's bead.
 bool FrameView::event(QEvent* event) {
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse) {
+        emit customContextMenuRequested(beadRect(cursor_).center());
+        return true;
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const std::optional<Bead> bead = beadAt(help->pos()))

@@ -5,9 +5,15 @@
 // keeps a cursor on one bead that the arrow keys move, Space or Enter
 // presses and a digit key sets the rod of. A screen reader sees it as a
 // frame of 75 beads, and the view tells it of each change of its cursor and
-// its rods itself, as Qt's own widgets do.
+// its rods itself, as Qt's own widgets do. The frame's context menu, by a
+// right click, the Menu key or Shift+F10, is asked for through Qt's
+// custom context-menu request, from the keyboard at the cursor's bead.
 
 #include "frame/framemodel.h"
+
+namespace tovrin {
+class Narrator;
+}
 
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -53,9 +59,10 @@ private:
 class FrameView final : public QWidget {
     Q_OBJECT
 public:
-    FrameView(FrameModel& model, QWidget& form);
+    FrameView(FrameModel& model, QWidget& form, Narrator& narrator);
 
     FrameModel& model() const { return model_; }
+    Narrator& narrator() const { return narrator_; }
     const Cursor& cursor() const { return cursor_; }
     // The frontmost bead at a point of the view, or none.
     std::optional<Bead> beadAt(const QPoint& point) const;
@@ -68,12 +75,6 @@ public:
     // cursor follows while the frame has the focus, and a screen reader
     // hears the rod's place and new digit once.
     void press(const Bead& bead, std::optional<int> digit = std::nullopt);
-
-    // Whether a press is under way: the model's change comes from one.
-    bool pressing() const { return pressing_; }
-    // Words to add to what the press under way says of its rod ("not yet:
-    // hundreds first"); said on their own where the press says nothing.
-    void addRemark(const QString& remark) { remark_ = remark; }
 
     // Beads to show with a mark of their own until the next change of the
     // frame: those a lesson's hint asks to move.
@@ -92,19 +93,18 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Repaints a changed rod and tells a screen reader of it.
-    void rodChanged(int rod, Change why);
+    // Repaints the rods a change set and tells a screen reader of them.
+    void frameChanged(const Change& change);
     void placeCursor(const Cursor& cursor);
     QRect focusMark() const;
     // Whether a key press repeats a key held down.
     bool repeats(const QKeyEvent& event) const;
 
     FrameModel& model_;
+    Narrator& narrator_;
     BeadArt art_;
     Cursor cursor_;
     std::optional<Bead> pressed_;
-    bool pressing_ = false;
-    QString remark_;
     std::vector<Bead> marked_;
     // The last key released, and when on clock_.
     QElapsedTimer clock_;

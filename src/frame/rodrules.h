@@ -42,4 +42,12 @@ inline constexpr int pressedDigit(int digit, Row row) {
     return five + (beadCounts(row, digit) ? k - 1 : k);
 }
 
+// The one-bead to press so that `to` one-beads count where `from` do
+// (from != to, both 0..4): raising presses the to-th at rest, which brings
+// those below it along; taking away presses the (to+1)-th counting one,
+// which drops with those below it.
+inline constexpr Row onesPress(int from, int to) {
+    return static_cast<Row>(to > from ? to - 1 : to);
+}
+
 } // namespace tovrin::frame

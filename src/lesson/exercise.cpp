@@ -155,8 +155,8 @@ std::uint64_t scaled(const Number& number, int decimals) {
 } // namespace
 
 std::optional<Placement> place(const Exercise& exercise) {
-    if (exercise.decimals < 0 || exercise.decimals > kRods || exercise.a >= kBeyondRods ||
-        exercise.b >= kBeyondRods)
+    if (exercise.decimals < 0 || exercise.decimals > kMaxExerciseDecimals ||
+        exercise.a >= kBeyondRods || exercise.b >= kBeyondRods || exercise.b == 0)
         return std::nullopt;
     std::uint64_t result = 0;
     if (exercise.operation == Operation::Add) {
@@ -168,7 +168,8 @@ std::optional<Placement> place(const Exercise& exercise) {
             return std::nullopt;
         result = exercise.a - exercise.b;
     }
-    return Placement{onRods(exercise.a), onRods(exercise.b), onRods(result), exercise.decimals};
+    return Placement{onRods(exercise.a), onRods(exercise.b), onRods(result), result,
+                     exercise.decimals};
 }
 
 std::optional<Plan> planFor(const Exercise& exercise) {

@@ -2,6 +2,7 @@
 // Exercises for the lessons: drawn for a level, or typed by the teacher on
 // one line, and placed on the rods.
 
+#include "common/decimalplaces.h"
 #include "lesson/plan.h"
 
 #include <cstdint>
@@ -28,11 +29,17 @@ struct Placement {
     Digits start{};
     Digits operand{};
     Digits result{};
+    std::uint64_t resultValue = 0; // in units of the last decimal place
     int decimals = 0;
 };
 
-// Refused (nullopt) when a number or the result does not fit the rods, or
-// the result would be negative.
+// The most decimal places an exercise may have: the frame draws its
+// decimal point only while at least one rod stands left of it.
+inline constexpr int kMaxExerciseDecimals = kMaxDecimalPlaces - 1;
+
+// Refused (nullopt) when a number or the result does not fit the rods, the
+// result would be negative, the second number is 0 (there is nothing to
+// work) or the frame cannot show the decimal places.
 std::optional<Placement> place(const Exercise& exercise);
 std::optional<Plan> planFor(const Exercise& exercise);
 

@@ -47,14 +47,10 @@ void pressesBetween(int rod, int before, int after, Few<Action, 2>& actions) {
                            {rod, frame::Row::img5}});
     const int from = onesPart(before);
     const int to = onesPart(after);
-    // Pressing the to-th one-bead at rest brings it to the beam with those
-    // below it; pressing the (to+1)-th counting one drops it with those
-    // below it, leaving `to` at the beam.
-    if (to > from)
-        actions.push_back(
-            {ActionKind::RaiseOnes, to - from, {rod, static_cast<frame::Row>(to - 1)}});
-    else if (to < from)
-        actions.push_back({ActionKind::TakeOnes, from - to, {rod, static_cast<frame::Row>(to)}});
+    if (to != from)
+        actions.push_back({to > from ? ActionKind::RaiseOnes : ActionKind::TakeOnes,
+                           to > from ? to - from : from - to,
+                           {rod, frame::onesPress(from, to)}});
 }
 
 class StepBuilder {
@@ -136,31 +132,25 @@ Location at(Standing standing, int step) {
     return location;
 }
 
-// How a state stands against the states of one step, part by part (a
-// rod's five-bead, a rod's one-beads).
-struct Fit {
-    int misses = 0;    // parts outside the step's states: 0 for its before, its after, any mix
-    bool begun = true; // no part the step moves stands as before it
-};
-
 int part(int digit, bool five) {
     return five ? fivePart(digit) : onesPart(digit);
 }
 
-Fit fitOf(const Step& step, const Digits& state) {
-    Fit fit;
+// The parts (a rod's five-bead, a rod's one-beads) of a state that stand
+// neither as before a step nor as after it: 0 for its before, its after or
+// any mix of them.
+int misses(const Step& step, const Digits& state) {
+    int count = 0;
     for (int rod = 0; rod < kRods; ++rod) {
         const std::size_t r = static_cast<std::size_t>(rod);
         for (const bool five : {true, false}) {
             const int x = part(state[r], five);
             const int b = part(step.before[r], five);
             const int a = step.works(rod) ? part(step.after[r], five) : b;
-            if (a != b && x == b)
-                fit.begun = false;
-            fit.misses += x != a && x != b;
+            count += x != a && x != b;
         }
     }
-    return fit;
+    return count;
 }
 
 // Whether the part of the rod that `move` presses stands as after the step.
@@ -191,6 +181,37 @@ Digits pressed(Digits digits, Move move) {
     auto& d = digits[static_cast<std::size_t>(move.rod)];
     d = static_cast<std::uint8_t>(frame::pressedDigit(d, move.row));
     return digits;
+}
+
+Few<frame::Row, 4> beadsMoved(const Action& action) {
+    Few<frame::Row, 4> rows;
+    const int pressed = static_cast<int>(action.move.row);
+    switch (action.kind) {
+    case ActionKind::LowerFive:
+    case ActionKind::RaiseFive:
+        rows.push_back(frame::Row::img5);
+        break;
+    case ActionKind::RaiseOnes: // the pressed bead and those at rest between it and the beam
+        for (int row = pressed - action.count + 1; row <= pressed; ++row)
+            rows.push_back(static_cast<frame::Row>(row));
+        break;
+    case ActionKind::TakeOnes: // the pressed bead and the counting ones below it
+        for (int row = pressed; row < pressed + action.count; ++row)
+            rows.push_back(static_cast<frame::Row>(row));
+        break;
+    }
+    return rows;
+}
+
+const Action* Step::actionOf(const Move& move, const RodWork** work) const {
+    for (const RodWork& w : this->work)
+        for (const Action& action : w.actions)
+            if (action.move == move) {
+                if (work)
+                    *work = &w;
+                return &action;
+            }
+    return nullptr;
 }
 
 const RodWork& Step::digitWork() const {
@@ -227,36 +248,19 @@ std::optional<Plan> makePlan(const Digits& start, const Digits& operand, Operati
     return plan;
 }
 
-Location locate(const Plan& plan, const Digits& state, int from) {
+Location locate(const Plan& plan, const Digits& state, int upTo) {
     const int count = static_cast<int>(plan.steps.size());
-    if (state == plan.result)
-        return at(Standing::Finished, count);
-    // The learner's step and those after it in order, then those before it,
-    // latest first. A state that ends a step is where the next one begins.
-    from = std::clamp(from, 0, count);
-    for (int i = 0; i < count; ++i) {
-        const int index = from + i < count ? from + i : count - 1 - i;
-        if (fitOf(plan.steps[static_cast<std::size_t>(index)], state).misses == 0)
+    // The learner's step, then those before it, latest first. A state that
+    // ends a step is where the next one begins; the end of the last step is
+    // the result, which a skip does not reach.
+    for (int index = std::min(upTo, count - 1); index >= 0; --index)
+        if (misses(plan.steps[static_cast<std::size_t>(index)], state) == 0)
             return onStep(plan, index, state);
-    }
-    // Off the plan: the step due is that of the nearest states, the
-    // earliest of equally near ones. Nearest to a step's end is the next
-    // step's due; a state one wrong press from the result is due nothing.
-    Location off = at(Standing::OffPlan, count);
-    std::pair best(kRods * 2 + 1, count);
-    for (int index = 0; index < count; ++index) {
-        const Fit fit = fitOf(plan.steps[static_cast<std::size_t>(index)], state);
-        const std::pair here(fit.misses, fit.begun ? index + 1 : index);
-        if (here < best)
-            best = here;
-    }
-    off.step = best.second;
-    return off;
+    // Off the plan, what is due is still the learner's step.
+    return at(Standing::OffPlan, std::clamp(upTo, 0, count));
 }
 
-Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move, int from) {
-    const Location before = locate(plan, lastOnPlan, from);
-    const Location after = locate(plan, pressed(lastOnPlan, move), before.step);
+Judgement judge(const Plan& plan, const Location& before, Move move, const Location& after) {
     Judgement judgement;
     judgement.expected = before.step;
     if (after.standing != Standing::OffPlan) {
@@ -282,6 +286,11 @@ Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move, int from)
         }
     judgement.verdict = Verdict::WrongRod;
     return judgement;
+}
+
+Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move, int from) {
+    const Location before = locate(plan, lastOnPlan, from);
+    return judge(plan, before, move, locate(plan, pressed(lastOnPlan, move), before.step));
 }
 
 } // namespace tovrin::lesson

@@ -4,6 +4,7 @@
 // a rod is its digit, a move is one press of one bead, with the effect
 // frame::pressedDigit gives it.
 
+#include "frame/change.h"
 #include "frame/rodrules.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace tovrin::lesson {
 inline constexpr int kRods = frame::kRodCount;
 
 // The digits of the 15 rods, rod 0 the leftmost, as the frame keeps them.
-using Digits = std::array<std::uint8_t, kRods>;
+using Digits = frame::Digits;
 
 // A list of at most N kept in place: a plan is made for every exercise
 // drawn, and its steps come without a heap allocation each.
@@ -71,6 +72,10 @@ struct Action {
     Move move;
 };
 
+// The beads an action moves, the pressed one with those that travel with
+// it, from the top down.
+Few<frame::Row, 4> beadsMoved(const Action& action);
+
 // Why a rod is worked within a step: it holds the digit's place, or it
 // takes the 1 carried to it or borrowed from it by the rod on its right.
 enum class Role : std::uint8_t { Digit, Carry, Borrow };
@@ -112,6 +117,9 @@ struct Step {
 
     bool works(int rod) const { return (rods >> rod & 1u) != 0; }
     const RodWork& digitWork() const;
+    // The action a move of this step makes, with the rod's work it belongs
+    // to; none for a move that is not the step's.
+    const Action* actionOf(const Move& move, const RodWork** work = nullptr) const;
 };
 
 struct Plan {
@@ -132,10 +140,8 @@ enum class Standing : std::uint8_t { OnPlan, Finished, OffPlan };
 struct Location {
     Standing standing = Standing::OffPlan;
     // OnPlan: the step under way, or the next to start. Finished: the
-    // number of steps. OffPlan: the step due by the states on the plan
-    // nearest this one (the number of steps: the nearest is the result). A
-    // state alone cannot always tell which wrong press led to it; judge()
-    // with the last state on the plan can.
+    // number of steps. OffPlan: the step the learner was at, still due;
+    // judge() tells what the press that left the plan was.
     int step = 0;
     int done = 0;             // OnPlan: moves of the step already made
     std::optional<Move> next; // OnPlan: the next move in the teacher's order
@@ -143,12 +149,13 @@ struct Location {
 
 // Within a step its moves are taken in any order: the step's state before,
 // with any of its moves made, is on the plan. A state that ends a step
-// starts the next one. A state can lie within two steps: 358 + 467 with
-// only the hundreds' five-bead lowered (858) is also the tens' step with
-// its carry to the hundreds made first. `from`, the step the learner was
-// last located at, settles it: that step and the later ones are tried
-// first, in order, then the earlier ones.
-Location locate(const Plan& plan, const Digits& state, int from = 0);
+// starts the next one. `upTo` is the step the learner was last located at:
+// the state is on the plan when it lies within that step or an earlier one
+// (a move of the step, or of a step done, taken back), never when it skips
+// a step's moves. A state can lie within two steps: 358 + 467 with only the
+// hundreds' five-bead lowered (858) is also the tens' step with its carry
+// to the hundreds made first; the later step is tried first.
+Location locate(const Plan& plan, const Digits& state, int upTo);
 
 // A move judged from the last state that was on the plan.
 enum class Verdict : std::uint8_t {
@@ -165,7 +172,10 @@ struct Judgement {
     int taken = -1;   // LaterDigitFirst: the later step whose rod was pressed
 };
 
-// `from` as for locate(), for the last state on the plan.
-Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move, int from = 0);
+// `move` made where the frame stood at `before` (on the plan or finished),
+// which left it at `after`, as locate() found it from `before.step`.
+Judgement judge(const Plan& plan, const Location& before, Move move, const Location& after);
+// The same from the last state on the plan, located from step `from`.
+Judgement judge(const Plan& plan, const Digits& lastOnPlan, Move move, int from);
 
 } // namespace tovrin::lesson

@@ -2,104 +2,99 @@
 
 namespace tovrin::lesson {
 
-std::optional<Move> pressBetween(int rod, int before, int after) {
-    if (before == after)
-        return std::nullopt;
-    const bool fiveMoved = (before >= 5) != (after >= 5);
-    const int from = before % 5, to = after % 5;
-    if (fiveMoved)
-        return from == to ? std::optional<Move>(Move{rod, frame::Row::img5}) : std::nullopt;
-    // Raising to `to` presses the to-th one-bead; taking away down to `to`
-    // presses the one above it, the (to+1)-th.
-    const int row = to > from ? to - 1 : to;
-    return Move{rod, static_cast<frame::Row>(row)};
-}
-
 bool Session::start(const Exercise& exercise, const Digits& frame) {
     const std::optional<Placement> placement = place(exercise);
     std::optional<Plan> plan = planFor(exercise);
-    if (!placement || !plan)
+    if (!placement || !plan || plan->steps.empty())
         return false;
     exercise_ = exercise;
     placement_ = *placement;
     plan_ = std::move(*plan);
     history_.clear();
     setAt_ = 0;
-    offPlan_ = false;
+    slipped_ = false;
     counted_ = false;
     frame_ = frame;
     lastOnPlan_ = placement_.start;
-    step_ = 0;
-    phase_ = Phase::Setting;
-    if (frame == placement_.start)
-        phase_ = Phase::Working;
+    at_ = locate(plan_, lastOnPlan_, 0);
+    phase_ = frame == placement_.start ? Phase::Working : Phase::Setting;
     return true;
 }
 
-Location Session::location() const {
-    return locate(plan_, lastOnPlan_, step_);
+void Session::reach(const Digits& frame, const Location& here) {
+    lastOnPlan_ = frame;
+    at_ = here;
+    if (here.standing == Standing::Finished)
+        finish();
 }
 
-Followed Session::follow(const Digits& frame) {
+void Session::finish() {
+    phase_ = Phase::Done;
+    if (counted_)
+        return;
+    counted_ = true;
+    ++done_;
+    if (!slipped_)
+        ++right_;
+}
+
+Followed Session::follow(const frame::Change& change) {
     Followed out;
-    if (phase_ == Phase::Done || frame == frame_)
+    if (phase_ == Phase::Done || change.cause == frame::Cause::TakeBack ||
+        change.cause == frame::Cause::Lesson || change.after == frame_)
         return out; // Ignored
     history_.push_back(frame_);
-    const Digits before = frame_;
-    frame_ = frame;
+    frame_ = change.after;
     if (phase_ == Phase::Setting) {
-        if (frame != placement_.start) {
+        if (frame_ != placement_.start) {
             out.kind = Followed::Setting;
             return out;
         }
         phase_ = Phase::Working;
         setAt_ = history_.size();
-        lastOnPlan_ = frame;
-        step_ = 0;
+        reach(frame_, locate(plan_, frame_, 0));
         out.kind = Followed::Set;
+        out.judgement.expected = at_.step;
         return out;
     }
-    const Location here = locate(plan_, frame, step_);
-    if (here.standing == Standing::Finished) {
-        phase_ = Phase::Done;
-        lastOnPlan_ = frame;
-        step_ = here.step;
-        if (!counted_) {
-            counted_ = true;
-            ++done_;
-            if (!offPlan_)
-                ++right_;
+    const bool wasOnPlan = change.before == lastOnPlan_;
+    const Location before = at_;
+    Location here = locate(plan_, frame_, at_.step);
+    if (change.cause != frame::Cause::Press) {
+        // Digits set by keys or a Preset are no work on the beads, but the
+        // result they set ends the exercise.
+        slipped_ = true;
+        if (frame_ == placement_.result) {
+            here.standing = Standing::Finished;
+            here.step = static_cast<int>(plan_.steps.size());
+            here.next.reset();
         }
-        out.kind = Followed::Finished;
-        return out;
     }
-    // The press that made this change, where one press on one rod did.
-    std::optional<Move> move;
-    int changed = 0;
-    for (int rod = 0; rod < kRods; ++rod)
-        if (before[rod] != frame[rod]) {
-            ++changed;
-            move = pressBetween(rod, before[rod], frame[rod]);
-        }
-    if (changed != 1)
-        move.reset();
-    if (here.standing == Standing::OnPlan) {
-        lastOnPlan_ = frame;
-        step_ = here.step;
-        out.kind = Followed::Right;
-        return out;
-    }
-    offPlan_ = true;
-    out.kind = Followed::OffPlan;
-    if (move && before == lastOnPlan_) {
-        out.judged = true;
-        out.judgement = judge(plan_, lastOnPlan_, *move, step_);
+    const bool onPlan = here.standing != Standing::OffPlan;
+    if (change.cause != frame::Cause::Press) {
+        if (onPlan)
+            reach(frame_, here);
+        out.kind = phase_ == Phase::Done ? Followed::Finished : Followed::NotAMove;
+    } else if (onPlan) {
+        reach(frame_, here);
+        if (phase_ == Phase::Done)
+            out.kind = Followed::Finished;
+        else if (!wasOnPlan)
+            out.kind = Followed::BackOnPlan;
+        else
+            out.kind = Followed::Right;
+        if (wasOnPlan)
+            out.judgement = judge(plan_, before, {change.rod, change.row}, here);
     } else {
-        // A move made while already off the plan, or a digit set by a key:
-        // what is due is still the step of the last state on the plan.
-        out.judgement.verdict = Verdict::WrongRod;
-        out.judgement.expected = location().step;
+        slipped_ = true;
+        if (wasOnPlan) {
+            out.kind = Followed::OffPlan;
+            out.judgement = judge(plan_, before, {change.rod, change.row}, here);
+            return out;
+        }
+        out.kind = Followed::StillOff;
     }
+    out.judgement.expected = at_.step;
     return out;
 }
 
@@ -108,19 +103,17 @@ std::optional<Digits> Session::takeBack() {
         return std::nullopt;
     frame_ = history_.back();
     history_.pop_back();
-    if (phase_ != Phase::Setting && history_.size() < setAt_) {
+    if (history_.size() < setAt_ || phase_ == Phase::Setting) {
         phase_ = Phase::Setting;
+        setAt_ = 0;
+        lastOnPlan_ = placement_.start;
+        at_ = locate(plan_, lastOnPlan_, 0);
         return frame_;
     }
-    if (phase_ == Phase::Setting)
-        return frame_;
     phase_ = Phase::Working;
-    const Location here = locate(plan_, frame_, step_);
-    if (here.standing == Standing::OnPlan) {
-        phase_ = Phase::Working;
-        lastOnPlan_ = frame_;
-        step_ = here.step;
-    }
+    const Location here = locate(plan_, frame_, at_.step);
+    if (here.standing != Standing::OffPlan)
+        reach(frame_, here);
     return frame_;
 }
 

@@ -1,43 +1,74 @@
-"""What Orca must speak in a lesson, in English: the teacher's own exercise
-started from the frame's menu (Shift+F10), its task, the first number set
-by a digit key, H's hint, a move on a rod with no work, Ctrl+Z, the right
-moves, the result with the score, and Escape. The form of the steps is
-check_speech.py's; Orca 43 speaks a message as a "notification"."""
+"""What Orca must speak in a lesson as a blind learner takes it: the
+teacher's own exercise started from the frame's menu (Shift+F10), its task,
+the first number set by a digit key, H's hint, a move on a rod with no work,
+a move back onto the plan, Ctrl+Z, the right moves, the result with the
+score, and Escape. One row a step: the keys, then what is heard in English
+and in Brazilian Portuguese (the program, Orca and its speech under
+LANG=pt_BR.UTF-8), every word of Tovrin's in the learner's language. The
+form of the steps is check_speech.py's; Orca 43 speaks a message as a
+notification."""
+
+import os
 
 import announced
 from review import P
 
-N = r"(?:notification )?"  # an announced message, in each Orca's words
+LANG = "pt_BR" if os.environ.get("LANG", "").startswith("pt_BR") else "en"
+N = {"en": r"(?:notification )?", "pt_BR": r"(?:notificação )?"}[LANG]
 
 
 def said(text, words=None):
+    """A message the program announces, once, in at most `words` words."""
     return announced.said(text, N, words)
 
 
-STEPS = [
-    ("", r"^Preset value"),
-    ("shift+Tab", r"^Counting frame, reads 0\.00\b"),
-    # The menu: its last entry is the teacher's own exercise.
-    ("shift+F10", None),
-    ("Up", r"^Your own exercise…"),
-    ("Return", r"^Your own exercise dialog\b[\s\S]*358 \+ 467 or 1000 - 1"),
-    # The task, and what to do first; the frame has the focus again.
-    # The task, and the frame's focus back from the dialog, in either order.
-    ("7 space plus space 8 Return",
-     rf"(?=[\s\S]*^{N}7 plus 8: set 7\. H for a hint{P}$)[\s\S]*^Counting frame, reads 0\b"),
-    # A right move says the press as outside a lesson, and that the first
-    # number stands.
-    dict(said("ones 7: now plus 8", words=8), keys="End 7"),
-    # H: the next move with its place and technique, in at most 12 words.
-    dict(said("ones: plus 8, 10's complement: take away 2 one-beads", words=12), keys="h"),
-    # A press on a rod that has no work: what was due, at once.
-    dict(said("hundreds 5: not that rod: ones now"), keys="Left Left space"),
-    dict(said("back: hundreds 0", words=5), keys="ctrl+z"),
-    ("End Up Up Up Up Down", r"^first, counted\b"),
-    # As a press says outside a lesson (Orca 48 says the bead's new state too).
-    dict(said("ones 5", words=4), keys="space"),
-    ("Left", r"^tens 0\b"),
-    # The result and the score: one exercise done, with a move off the plan.
-    dict(said("tens 1: 15, right, 0 of 1", words=9), keys="space"),
-    dict(said("lesson ended", words=3), keys="Escape"),
-]
+def rows():
+    """(keys, English, Brazilian Portuguese); what is heard is a pattern, a
+    said() message, or None for nothing asked."""
+    return [
+        ("", r"^Preset value", r"^Valor a registrar"),
+        ("shift+Tab", r"^Counting frame, reads 0\.00\b", r"^Soroban, marca 0,00\b"),
+        # The menu: its last entry is the teacher's own exercise.
+        ("shift+F10", None, None),
+        ("Up", r"^Your own exercise…", r"^Seu próprio exercício…"),
+        ("Return", r"^Your own exercise dialog\b[\s\S]*358 \+ 467 or 1000 - 1",
+         r"^Seu próprio exercício\b[\s\S]*358 \+ 467 ou 1000 - 1"),
+        # The task, and the frame's focus back from the dialog, in either order.
+        ("7 space plus space 8 Return",
+         rf"(?=[\s\S]*^{N}7 plus 8: set 7\. H for a hint{P}$)[\s\S]*^Counting frame, reads 0\b",
+         rf"(?=[\s\S]*^{N}7 mais 8: registre 7\. H dá uma dica{P}$)[\s\S]*^Soroban, marca 0\b"),
+        # A right move says the press as outside a lesson, and that the
+        # first number stands.
+        ("End 7", said("ones 7: now plus 8", words=8), said("unidades 7: agora mais 8", words=8)),
+        # H: the next move with its place and technique.
+        ("h", said("ones: plus 8, 10's complement: take away 2 one-beads", words=12),
+         said("unidades: mais 8, complemento de 10: desça 2 contas de baixo", words=13)),
+        # A press on a rod that has no work: what was due, at once; the
+        # press that puts it back says so.
+        ("Left Left space", said("hundreds 5: not that rod: ones now"),
+         said("centenas 5: esse eixo não: agora unidades")),
+        ("space", said("hundreds 0: back on the plan", words=6),
+         said("centenas 0: de volta ao plano", words=6)),
+        # Ctrl+Z takes back each change, the last first.
+        ("ctrl+z", said("back: hundreds 5", words=5), said("desfeito: centenas 5", words=5)),
+        ("ctrl+z", said("back: hundreds 0", words=5), said("desfeito: centenas 0", words=5)),
+        ("End Up Up Up Up Down", r"^first, counted\b", r"^primeira\b"),
+        # As a press says outside a lesson (Orca 48 says the bead's new
+        # state too).
+        ("space", said("ones 5", words=4), said("unidades 5", words=4)),
+        ("Left", r"^tens 0\b", r"^dezenas 0\b"),
+        # The result and the score: one exercise done, with moves off the
+        # plan, so not called right.
+        ("space", said("tens 1: 15, the result; 0 of 1 right", words=9),
+         said("dezenas 1: 15, o resultado; 0 de 1 certos", words=9)),
+        ("Escape", said("lesson ended", words=3), said("lição encerrada", words=3)),
+    ]
+
+
+def step(keys, heard):
+    if isinstance(heard, dict):
+        return dict(heard, keys=keys)
+    return (keys, heard)
+
+
+STEPS = [step(keys, en if LANG == "en" else pt) for keys, en, pt in rows()]
