@@ -312,8 +312,7 @@ private slots:
         test::Harness h;
         app::LessonCoach& coach = h.window->lessons();
         coach.startLevel({lesson::Level::FiveComplement, lesson::Operation::Add});
-        QCOMPARE(h.settings.stored.lessonLevel, 2);
-        QCOMPARE(h.settings.stored.lessonSubtracts, false);
+        QCOMPARE(h.settings.stored.lesson, std::string("add-five-complement"));
         for (int done = 1; done <= 3; ++done) {
             const lesson::Session& s = coach.session();
             // Set the first number, then follow the plan's next moves.

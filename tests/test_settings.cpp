@@ -2,7 +2,9 @@
 // close, in the real INI store and through faults of the store.
 
 #include "app/settingsstore.h"
+#include "common/text.h"
 #include "entry/presetentry.h"
+#include "lesson/lessonname.h"
 #include "markers/markers.h"
 #include "support/fakes.h"
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -468,18 +471,27 @@ private slots:
     }
 
     // The lesson last chosen is kept beside the two settings once there is
-    // one; a file without it, or with a value the program never writes,
-    // names none.
+    // one, by its stable name; the form kept before the names still reads
+    // as its lesson; a file without it, or with a value the program never
+    // writes, names none.
     void iniStoreKeepsTheLesson_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("lesson"); // level and sign, "none"
-        QTest::newRow("none yet") << QByteArray("[DP]\nIndex=2\n[Sound]\nSnd=Y\n") << "none";
-        QTest::newRow("adding") << QByteArray("[Lesson]\nLevel=3+\n") << "3+";
-        QTest::newRow("taking away") << QByteArray("[Lesson]\nLevel=6-\n") << "6-";
-        QTest::newRow("no sign") << QByteArray("[Lesson]\nLevel=3\n") << "none";
-        QTest::newRow("level 7") << QByteArray("[Lesson]\nLevel=7+\n") << "none";
-        QTest::newRow("level 0") << QByteArray("[Lesson]\nLevel=0-\n") << "none";
-        QTest::newRow("words") << QByteArray("[Lesson]\nLevel=three\n") << "none";
+        QTest::addColumn<QString>("lesson"); // the stable name, "" for none
+        QTest::newRow("none yet") << QByteArray("[DP]\nIndex=2\n[Sound]\nSnd=Y\n") << "";
+        QTest::newRow("a name") << QByteArray("[Lesson]\nLevel=add-ten-complement\n")
+                                << "add-ten-complement";
+        QTest::newRow("another") << QByteArray("[Lesson]\nLevel=subtract-decimals\n")
+                                 << "subtract-decimals";
+        QTest::newRow("kept before, adding")
+            << QByteArray("[Lesson]\nLevel=3+\n") << "add-ten-complement";
+        QTest::newRow("kept before, taking away")
+            << QByteArray("[Lesson]\nLevel=6-\n") << "subtract-decimals";
+        QTest::newRow("no sign") << QByteArray("[Lesson]\nLevel=3\n") << "";
+        QTest::newRow("level 7") << QByteArray("[Lesson]\nLevel=7+\n") << "";
+        QTest::newRow("level 0") << QByteArray("[Lesson]\nLevel=0-\n") << "";
+        QTest::newRow("words") << QByteArray("[Lesson]\nLevel=three\n") << "";
+        QTest::newRow("a name cut short") << QByteArray("[Lesson]\nLevel=add-ten\n") << "";
+        QTest::newRow("a name in capitals") << QByteArray("[Lesson]\nLevel=ADD-DIRECT\n") << "";
     }
     void iniStoreKeepsTheLesson() {
         QFETCH(QByteArray, text);
@@ -487,25 +499,31 @@ private slots:
         QTemporaryDir dir;
         writeFile(dir.filePath("Tovrin/Tovrin.ini"), text);
         const app::StoredSettings read = app::IniSettingsStore(dir.path()).load();
-        QCOMPARE(read.lessonLevel == 0 ? QStringLiteral("none")
-                                       : QString::number(read.lessonLevel) +
-                                             QLatin1Char(read.lessonSubtracts ? '-' : '+'),
-                 lesson);
+        QCOMPARE(QString::fromStdString(read.lesson), lesson);
     }
+    // Every lesson the menu offers is kept under a name of its own, which
+    // reads back as that lesson.
     void iniStoreRoundTripsTheLesson() {
         QTemporaryDir dir;
         app::IniSettingsStore store(dir.path());
-        for (std::uint8_t level = 1; level <= 6; ++level)
-            for (const bool subtracts : {false, true}) {
-                const app::StoredSettings settings{.decimalPlaces = 3,
-                                                   .sound = false,
-                                                   .lessonLevel = level,
-                                                   .lessonSubtracts = subtracts};
+        QSet<QString> names;
+        for (int level = 1; level <= lesson::kLevelCount; ++level)
+            for (const auto op : {lesson::Operation::Add, lesson::Operation::Subtract}) {
+                const lesson::LessonKind kind{static_cast<lesson::Level>(level), op};
+                const std::string name(lesson::lessonName(kind));
+                names << QString::fromStdString(name);
+                const app::StoredSettings settings{
+                    .decimalPlaces = 3, .sound = false, .lesson = name};
                 store.save(settings);
-                QCOMPARE(app::IniSettingsStore(dir.path()).load(), settings);
+                const app::StoredSettings read = app::IniSettingsStore(dir.path()).load();
+                QCOMPARE(read, settings);
+                QCOMPARE(lesson::lessonNamed(utf16View(QString::fromStdString(read.lesson))),
+                         std::optional(kind));
             }
-        QCOMPARE(readFile(dir.filePath("Tovrin/Tovrin.ini")),
-                 QStringLiteral("[DP]\nIndex=3\n[Sound]\nSnd=N\n[Lesson]\nLevel=6-\n"));
+        QCOMPARE(names.size(), 2 * lesson::kLevelCount);
+        QCOMPARE(
+            readFile(dir.filePath("Tovrin/Tovrin.ini")),
+            QStringLiteral("[DP]\nIndex=3\n[Sound]\nSnd=N\n[Lesson]\nLevel=subtract-decimals\n"));
     }
 
     // The real program against broken stores: it starts, closes in order

@@ -296,10 +296,7 @@ void frmTovrin::Form_Load() {
     // 5. The stored sound setting; the Sound box shows a change of it.
     frame_->model().setSound(stored.sound);
     // The lesson last chosen, which the frame's menu offers first.
-    if (stored.lessonLevel > 0)
-        coach_->setLastChoice(LessonChoice{static_cast<lesson::Level>(stored.lessonLevel),
-                                           stored.lessonSubtracts ? lesson::Operation::Subtract
-                                                                  : lesson::Operation::Add});
+    coach_->setLastChoice(lesson::lessonNamed(utf16View(QString::fromStdString(stored.lesson))));
     // 6. Show the decimal places, whatever step 4 did.
     markers_->showPlaces(frame_->model().decimalPlaces());
     // 7. Clear.
@@ -320,8 +317,7 @@ StoredSettings frmTovrin::currentSettings() const {
     const std::optional<LessonChoice> lesson = coach_->lastChoice();
     return {.decimalPlaces = static_cast<std::int16_t>(places),
             .sound = model.sounds(),
-            .lessonLevel = static_cast<std::uint8_t>(lesson ? static_cast<int>(lesson->level) : 0),
-            .lessonSubtracts = lesson && lesson->operation == lesson::Operation::Subtract};
+            .lesson = lesson ? std::string(lesson::lessonName(*lesson)) : std::string()};
 }
 
 void frmTovrin::saveSettings() {

@@ -7,6 +7,7 @@
 // end of the lesson (Escape). Outside a lesson it computes nothing and the
 // frame is a plain counting frame.
 
+#include "lesson/lessonname.h"
 #include "lesson/session.h"
 
 #include <QObject>
@@ -34,12 +35,8 @@ namespace tovrin::app {
 
 class LessonWords;
 
-// The lesson last chosen from the menu.
-struct LessonChoice {
-    lesson::Level level = lesson::Level::Direct;
-    lesson::Operation operation = lesson::Operation::Add;
-    friend bool operator==(const LessonChoice&, const LessonChoice&) = default;
-};
+// A lesson chosen from the menu: a level and its operation.
+using LessonChoice = lesson::LessonKind;
 
 class LessonCoach final : public QObject {
     Q_OBJECT
@@ -83,7 +80,7 @@ signals:
     void activeChanged(bool active);
     void lineChanged(const QString& line);
     // The user chose a lesson from the menu.
-    void chosen(tovrin::app::LessonChoice choice);
+    void chosen(tovrin::lesson::LessonKind choice);
 
 private:
     QAction* command(const QString& text, const QKeySequence& key, void (LessonCoach::*run)());
@@ -115,4 +112,4 @@ private:
 
 } // namespace tovrin::app
 
-Q_DECLARE_METATYPE(tovrin::app::LessonChoice)
+Q_DECLARE_METATYPE(tovrin::lesson::LessonKind)

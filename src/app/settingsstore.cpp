@@ -217,12 +217,9 @@ StoredSettings IniSettingsStore::load() {
     const Values values = readIni(path_).value_or(Values());
     const QString index =
         values.value(QStringLiteral("DP/Index"), QString::number(markers::kDefaultDecimalPlaces));
-    const StoredLesson lesson =
-        storedLesson(utf16View(values.value(QStringLiteral("Lesson/Level"))));
     return {.decimalPlaces = storedDecimalPlaces(utf16View(index)),
             .sound = values.value(QStringLiteral("Sound/Snd"), QStringLiteral("Y")) == u"Y",
-            .lessonLevel = lesson.level,
-            .lessonSubtracts = lesson.subtracts};
+            .lesson = storedLesson(utf16View(values.value(QStringLiteral("Lesson/Level"))))};
 }
 
 void IniSettingsStore::save(const StoredSettings& settings) {
@@ -230,9 +227,8 @@ void IniSettingsStore::save(const StoredSettings& settings) {
                        "\n[Sound]\nSnd=" + (settings.sound ? "Y" : "N") + "\n";
     // The lesson only once one has been chosen: the file stays as it was
     // for whoever never takes one.
-    if (settings.lessonLevel > 0)
-        bytes += "[Lesson]\nLevel=" + QByteArray::number(settings.lessonLevel) +
-                 (settings.lessonSubtracts ? "-" : "+") + "\n";
+    if (!settings.lesson.empty())
+        bytes += "[Lesson]\nLevel=" + QByteArray::fromStdString(settings.lesson) + "\n";
     QDir().mkpath(QFileInfo(path_).path());
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!takeLock(lock))

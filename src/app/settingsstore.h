@@ -9,16 +9,16 @@
 #include <QStandardPaths>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 namespace tovrin::app {
 
 struct StoredSettings {
     std::int16_t decimalPlaces = markers::kDefaultDecimalPlaces; // the list's selection, -1 to 15
     bool sound = true;
-    // The lesson last chosen from the frame's menu: its level, 1 to 6 (0 for
-    // none yet), and whether it takes away.
-    std::uint8_t lessonLevel = 0;
-    bool lessonSubtracts = false;
+    // The lesson last chosen from the frame's menu, by its stable name
+    // ("add-ten-complement"); empty for none yet.
+    std::string lesson{};
 
     bool operator==(const StoredSettings&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "app/storedindex.h"
 
 #include "common/decimalplaces.h"
+#include "lesson/lessonname.h"
 
 #include <charconv>
 #include <cmath>
@@ -51,11 +52,9 @@ std::int16_t storedDecimalPlaces(std::u16string_view text) {
     return (index >= -1 && index <= kMaxDecimalPlaces) ? index : kDefault;
 }
 
-StoredLesson storedLesson(std::u16string_view text) {
-    if (text.size() != 2 || text[0] < u'1' || text[0] > u'6' ||
-        (text[1] != u'+' && text[1] != u'-'))
-        return {};
-    return {static_cast<std::uint8_t>(text[0] - u'0'), text[1] == u'-'};
+std::string storedLesson(std::u16string_view text) {
+    const std::optional<lesson::LessonKind> kind = lesson::lessonNamed(text);
+    return kind ? std::string(lesson::lessonName(*kind)) : std::string();
 }
 
 } // namespace tovrin::app

@@ -1,7 +1,9 @@
 #pragma once
 // Reading the stored number of decimal places and the last lesson chosen.
+// Plain C++: the fuzz targets drive them without Qt.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tovrin::app {
@@ -11,12 +13,10 @@ namespace tovrin::app {
 // taken as they are, anything else gives the default 2.
 std::int16_t storedDecimalPlaces(std::u16string_view text);
 
-// The lesson a stored "Level" text names: a level 1 to 6 followed by "+"
-// (adding) or "-" (taking away), "3-". Anything else names none (level 0).
-struct StoredLesson {
-    std::uint8_t level = 0;
-    bool subtracts = false;
-};
-StoredLesson storedLesson(std::u16string_view text);
+// The lesson a stored "Level" text names, by its stable name
+// ("subtract-ten-complement"); the form kept before the names, a level 1
+// to 6 and its sign ("3-"), is read as the same lesson. Anything else
+// names none (empty).
+std::string storedLesson(std::u16string_view text);
 
 } // namespace tovrin::app

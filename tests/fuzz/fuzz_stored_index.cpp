@@ -16,11 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string text = fuzzText(data, size);
     const std::int16_t index = tovrin::app::storedDecimalPlaces(text);
     check(index >= -1 && index <= tovrin::kMaxDecimalPlaces);
-    // The stored lesson names a level only from the two characters written.
-    const tovrin::app::StoredLesson lesson = tovrin::app::storedLesson(text);
-    check(lesson.level <= 6);
-    check(lesson.level == 0 || (text.size() == 2 && text[0] == u'0' + lesson.level &&
-                                text[1] == (lesson.subtracts ? u'-' : u'+')));
+    // The stored lesson is none or a stable name, which reads back as itself;
+    // it is read only from a name or the two characters of the older form.
+    const std::string lesson = tovrin::app::storedLesson(text);
+    if (!lesson.empty()) {
+        const std::u16string name(lesson.begin(), lesson.end());
+        check(tovrin::app::storedLesson(name) == lesson);
+        check(text == name || (text.size() == 2 && (text[1] == u'+' || text[1] == u'-')));
+    }
 
     // Reference: blanks, an optional minus, then digits only.
     std::size_t i = 0;
