@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ExerciseText</name>
+    <message>
+        <source>The lessons add and take away; multiplying and dividing come later.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides.</extracomment>
+        <translation>Las lecciones enseñan a sumar y restar; multiplicar y dividir llegará más adelante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n decimal places.</source>
+        <extracomment>%n the most decimal places an exercise may hold (14).</extracomment>
+        <translation>
+            <numerusform>Como mucho %n decimal.</numerusform>
+            <numerusform>Como mucho %n decimales.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding or taking away 0 moves no bead: the second number must not be 0.</source>
+        <extracomment>The teacher&apos;s own exercise adds or takes away 0.</extracomment>
+        <translation>Sumar o restar 0 no mueve ninguna cuenta: el segundo número no puede ser 0.</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>upper</source>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>ExerciseText</name>
+    <message>
+        <source>The lessons add and take away; multiplying and dividing come later.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides.</extracomment>
+        <translation>As lições ensinam a somar e subtrair; multiplicar e dividir vêm depois.</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n decimal places.</source>
+        <extracomment>%n the most decimal places an exercise may hold (14).</extracomment>
+        <translation>
+            <numerusform>No máximo %n casa decimal.</numerusform>
+            <numerusform>No máximo %n casas decimais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding or taking away 0 moves no bead: the second number must not be 0.</source>
+        <extracomment>The teacher&apos;s own exercise adds or takes away 0.</extracomment>
+        <translation>Somar ou subtrair 0 não move nenhuma conta: o segundo número não pode ser 0.</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>upper</source>
