@@ -2,9 +2,12 @@
 // a - b, where a frame state stands against it, the exercises of each level
 // and the line a teacher types.
 
+#include "app/exercisetext.h"
 #include "app/language.h"
 #include "app/lessonwords.h"
 #include "common/text.h"
+#include "entry/presetentry.h"
+#include "entry/presetrules.h"
 #include "lesson/exercise.h"
 #include "lesson/session.h"
 #include "support/fakes.h"
@@ -86,6 +89,23 @@ QString describe(const Step& step) {
                      .arg(std::abs(actionChange(action)));
     }
     return s;
+}
+
+// A number's fault in short, as the reader of numbers names it: "not a
+// digit a", "two points", "grouping ,", or "no digit" where none is found.
+QString faultOf(NumberFault fault, char32_t culprit) {
+    const QString c = QString::fromUcs4(&culprit, 1);
+    switch (fault) {
+    case NumberFault::NotADigit:
+        return QStringLiteral("not a digit ") + c;
+    case NumberFault::TwoPoints:
+        return QStringLiteral("two points");
+    case NumberFault::Grouping:
+        return QStringLiteral("grouping ") + c;
+    case NumberFault::None:
+        break;
+    }
+    return QStringLiteral("no digit");
 }
 
 QString describe(const Plan& plan) {
@@ -647,7 +667,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, heard);
         QFETCH(QString, score);
-        const Parsed parsed = parseExercise(utf16View(exercise), u'.');
+        const Parsed parsed = parseExercise(utf16View(exercise), NumberSigns{});
         QCOMPARE(parsed.error, ParseError::None);
         Session session;
         Digits frame{};
@@ -733,7 +753,7 @@ private slots:
     void saysEachHint() {
         QFETCH(QString, exercise);
         QFETCH(QStringList, hints);
-        const Parsed parsed = parseExercise(utf16View(exercise), u'.');
+        const Parsed parsed = parseExercise(utf16View(exercise), NumberSigns{});
         const std::optional<Plan> plan = planFor(parsed.exercise);
         QVERIFY(plan);
         static const char* const places[] = {"ones", "tens", "hundreds", "thousands"};
@@ -751,64 +771,146 @@ private slots:
         QCOMPARE(said, hints);
     }
 
+    // A typed line as the locale writes numbers. "outcome" is the exercise
+    // taken, as "a+b/decimals" with a and b in units of the last decimal
+    // place, or for NotANumber what the reader of numbers finds wrong.
     void parsesATypedExercise_data() {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("point");
         QTest::addColumn<ParseError>("error");
-        QTest::addColumn<QString>("exercise"); // a op b /decimals, as units of the last place
-        const QString dot = QStringLiteral("."), comma = QStringLiteral(",");
+        QTest::addColumn<QString>("outcome");
+        const QString en = QStringLiteral("en_US"), de = QStringLiteral("de_DE"),
+                      pt = QStringLiteral("pt_BR"), fr = QStringLiteral("fr_FR");
         const auto ok = ParseError::None;
-        QTest::newRow("358 + 467") << "358 + 467" << dot << ok << "358+467/0";
-        QTest::newRow("1000 - 1") << "1000 - 1" << dot << ok << "1000-1/0";
-        QTest::newRow("no spaces") << "7+8" << dot << ok << "7+8/0";
-        QTest::newRow("spaces around") << "\t 13 -9  " << dot << ok << "13-9/0";
-        QTest::newRow("minus sign") << QStringLiteral("13 \u2212 9") << dot << ok << "13-9/0";
-        QTest::newRow("decimals") << "2.5 + 0.75" << dot << ok << "250+75/2";
-        QTest::newRow("decimal comma") << "2,5 + 0,75" << comma << ok << "250+75/2";
-        QTest::newRow("point first") << ".5 + 1" << dot << ok << "5+10/1";
-        QTest::newRow("leading zeros") << "007 + 0.10" << dot << ok << "700+10/2";
-        QTest::newRow("full-width") << QStringLiteral("\uFF12\uFF0E\uFF15\u3000\uFF0B\u3000\uFF11")
-                                    << dot << ok << "25+10/1";
-        QTest::newRow("full-width minus") << QStringLiteral("9\uFF0D3") << dot << ok << "9-3/0";
+        const auto bad = ParseError::NotANumber;
+        QTest::newRow("358 + 467") << en << "358 + 467" << ok << "358+467/0";
+        QTest::newRow("1000 - 1") << en << "1000 - 1" << ok << "1000-1/0";
+        QTest::newRow("no spaces") << en << "7+8" << ok << "7+8/0";
+        QTest::newRow("spaces around") << en << "\t 13 -9  " << ok << "13-9/0";
+        QTest::newRow("minus sign") << en << QStringLiteral("13 \u2212 9") << ok << "13-9/0";
+        QTest::newRow("decimals") << en << "2.5 + 0.75" << ok << "250+75/2";
+        QTest::newRow("decimal comma") << de << "2,5 + 0,75" << ok << "250+75/2";
+        QTest::newRow("point first") << en << ".5 + 1" << ok << "5+10/1";
+        QTest::newRow("point last, as the preset field takes it")
+            << en << "5. + 1" << ok << "5+1/0";
+        QTest::newRow("leading zeros") << en << "007 + 0.10" << ok << "700+10/2";
+        QTest::newRow("first number 0") << en << "0 + 5" << ok << "0+5/0";
         QTest::newRow("to the last rod")
-            << "99999999999999 + 1" << dot << ok << "99999999999999+1/0";
-        QTest::newRow("empty") << "" << dot << ParseError::Empty << "";
-        QTest::newRow("blank") << QStringLiteral(" \u00A0 ") << dot << ParseError::Empty << "";
-        QTest::newRow("one number") << "358" << dot << ParseError::NoOperator << "";
-        QTest::newRow("three numbers") << "3 + 4 + 5" << dot << ParseError::TooManyOperators << "";
-        QTest::newRow("negative number") << "-3 + 4" << dot << ParseError::TooManyOperators << "";
-        QTest::newRow("nothing after") << "3 +" << dot << ParseError::MissingNumber << "";
-        QTest::newRow("nothing before") << " - 4" << dot << ParseError::MissingNumber << "";
-        QTest::newRow("letter") << "3a + 4" << dot << ParseError::NotANumber << "";
-        QTest::newRow("letters only") << "abc" << dot << ParseError::NotANumber << "";
-        QTest::newRow("times") << QStringLiteral("3 \u00D7 4") << dot << ParseError::NotANumber
-                               << "";
-        QTest::newRow("space inside") << "3 5 + 1" << dot << ParseError::NotANumber << "";
-        QTest::newRow("two points") << "1.2.3 + 1" << dot << ParseError::NotANumber << "";
-        QTest::newRow("point where comma") << "2.5 + 1" << comma << ParseError::NotANumber << "";
-        QTest::newRow("point last") << "5. + 1" << dot << ParseError::NotANumber << "";
-        QTest::newRow("point alone") << ". + 1" << dot << ParseError::NotANumber << "";
+            << en << "99999999999999 + 1" << ok << "99999999999999+1/0";
+        // Full-width digits and signs, as an input method types them.
+        QTest::newRow("full-width")
+            << en << QStringLiteral("\uFF12\uFF0E\uFF15\u3000\uFF0B\u3000\uFF11") << ok
+            << "25+10/1";
+        QTest::newRow("full-width minus") << en << QStringLiteral("9\uFF0D3") << ok << "9-3/0";
+        QTest::newRow("full-width group")
+            << en << QStringLiteral("\uFF11\uFF0C\uFF10\uFF10\uFF10 - 1") << ok << "1000-1/0";
+        QTest::newRow("full-width decimal comma")
+            << de << QStringLiteral("\uFF12\uFF0C\uFF15 + 1") << ok << "25+10/1";
+        // Grouping as the locale writes it, or with a blank.
+        QTest::newRow("en 1,000 - 1") << en << "1,000 - 1" << ok << "1000-1/0";
+        QTest::newRow("en groups and decimals")
+            << en << "1,234,567.5 + 0.25" << ok << "123456750+25/2";
+        QTest::newRow("pt_BR 1.000 - 1") << pt << "1.000 - 1" << ok << "1000-1/0";
+        QTest::newRow("de 1.000,5 + 1") << de << "1.000,5 + 1" << ok << "10005+10/1";
+        QTest::newRow("pt_BR comma is the decimal sign")
+            << pt << "1,000 - 1" << ok << "1000-1000/3";
+        QTest::newRow("blank grouping") << en << "1 000 - 1" << ok << "1000-1/0";
+        QTest::newRow("figure space grouping")
+            << fr << QStringLiteral("1\u2007000 - 1") << ok << "1000-1/0";
+        QTest::newRow("fr narrow no-break space")
+            << fr << QStringLiteral("12\u202F345,5 + 0,5") << ok << "123455+5/1";
+        QTest::newRow("fr point is decimal") << fr << "2.5 + 1" << ok << "25+10/1";
+        // Digits of any script, and line ends around a pasted line or number.
+        QTest::newRow("arabic-indic digits")
+            << en << QStringLiteral("\u0663\u0665\u0668 + \u0664\u0666\u0667") << ok << "358+467/0";
+        QTest::newRow("devanagari and ASCII")
+            << en << QStringLiteral("\u0967\u0966 - 3") << ok << "10-3/0";
+        QTest::newRow("trailing line end") << en << "358 + 467\n" << ok << "358+467/0";
+        QTest::newRow("CR LF and a byte order mark")
+            << en << QStringLiteral("\uFEFF358 + 467\r\n") << ok << "358+467/0";
+        QTest::newRow("line ends around a number") << en << "358\n+\n467" << ok << "358+467/0";
+
+        QTest::newRow("empty") << en << "" << ParseError::Empty << "";
+        QTest::newRow("blank") << en << QStringLiteral(" \u00A0\n ") << ParseError::Empty << "";
+        QTest::newRow("one number") << en << "358" << ParseError::NoOperator << "";
+        QTest::newRow("two numbers without a sign") << en << "35 8" << ParseError::NoOperator << "";
+        QTest::newRow("three numbers") << en << "3 + 4 + 5" << ParseError::TooManyOperators << "";
+        QTest::newRow("negative number") << en << "-3 + 4" << ParseError::TooManyOperators << "";
+        QTest::newRow("times and plus")
+            << en << QStringLiteral("2 \u00D7 3 + 4") << ParseError::TooManyOperators << "";
+        QTest::newRow("nothing after") << en << "3 +" << ParseError::MissingNumber << "";
+        QTest::newRow("nothing before") << en << " - 4" << ParseError::MissingNumber << "";
+        QTest::newRow("only a line end after") << en << "3 +\n" << ParseError::MissingNumber << "";
+
+        // Multiplying and dividing, in each of their signs.
+        const auto later = ParseError::NotTaughtYet;
+        QTest::newRow("times sign") << en << QStringLiteral("3 \u00D7 4") << later << "";
+        QTest::newRow("x") << en << "57 x 6" << later << "";
+        QTest::newRow("X") << en << "57X6" << later << "";
+        QTest::newRow("asterisk") << en << "3*4" << later << "";
+        QTest::newRow("full-width asterisk")
+            << en << QStringLiteral("\uFF13\u3000\uFF0A\u3000\uFF14") << later << "";
+        QTest::newRow("division sign") << en << QStringLiteral("8 \u00F7 2") << later << "";
+        QTest::newRow("slash") << en << "927 / 3" << later << "";
+        QTest::newRow("colon") << en << "927 : 3" << later << "";
+        QTest::newRow("colon in French") << fr << "927 : 3" << later << "";
+        QTest::newRow("de decimals divided") << de << "92,7 : 3" << later << "";
+
+        QTest::newRow("letter") << en << "3a + 4" << bad << "not a digit a";
+        QTest::newRow("letters only") << en << "abc" << bad << "not a digit a";
+        QTest::newRow("x in a word") << en << "box + 1" << bad << "not a digit b";
+        QTest::newRow("letter before a second point")
+            << en << "1.2.3 + 4a" << bad << "not a digit a";
+        QTest::newRow("tab inside a number") << en << "1\t2 + 1" << bad << "not a digit \t";
+        QTest::newRow("space inside") << en << "3 5 + 1" << bad << "grouping  ";
+        QTest::newRow("two points") << en << "1.2.3 + 1" << bad << "two points";
+        QTest::newRow("de two commas") << de << "1 + 1,2,3" << bad << "two points";
+        QTest::newRow("de point is a group") << de << "2.5 + 1" << bad << "grouping .";
+        QTest::newRow("en group of two") << en << "1,00 + 1" << bad << "grouping ,";
+        QTest::newRow("en group in the second") << en << "1 + 12,34" << bad << "grouping ,";
+        QTest::newRow("pt_BR group in decimals") << pt << "0,123.4 + 1" << bad << "grouping .";
+        QTest::newRow("fr group of two")
+            << fr << QStringLiteral("12\u202F34 + 1") << bad << "grouping \u202F";
+        QTest::newRow("point alone") << en << ". + 1" << bad << "no digit";
+
+        QTest::newRow("0 + 0") << en << "0 + 0" << ParseError::ZeroSecond << "";
+        QTest::newRow("7 - 0") << en << "7 - 0" << ParseError::ZeroSecond << "";
+        QTest::newRow("2.5 + 0") << en << "2.5 + 0" << ParseError::ZeroSecond << "";
+        QTest::newRow("zero with places") << de << "5 - 0,00" << ParseError::ZeroSecond << "";
+
         QTest::newRow("negative result")
-            << QStringLiteral("3 \u2212 5") << dot << ParseError::NegativeResult << "";
+            << en << QStringLiteral("3 \u2212 5") << ParseError::NegativeResult << "";
         QTest::newRow("negative by a decimal")
-            << "1 - 1.01" << dot << ParseError::NegativeResult << "";
-        QTest::newRow("sum too long") << "999999999999999 + 1" << dot << ParseError::TooLong << "";
+            << en << "1 - 1.01" << ParseError::NegativeResult << "";
+        QTest::newRow("sum too long") << en << "999999999999999 + 1" << ParseError::TooLong << "";
         QTest::newRow("number too long")
-            << "1234567890123456 - 1" << dot << ParseError::TooLong << "";
+            << en << "1234567890123456 - 1" << ParseError::TooLong << "";
         QTest::newRow("digits and decimals too long")
-            << "12.5 + 0.12345678901234" << dot << ParseError::TooLong << "";
-        QTest::newRow("sixteen places")
-            << "0.1234567890123456 + 0" << dot << ParseError::TooManyDecimals << "";
-        QTest::newRow("very long") << QString(400, QLatin1Char('9')) + QStringLiteral("+1") << dot
+            << en << "12.5 + 0.12345678901234" << ParseError::TooLong << "";
+        QTest::newRow("very long") << en << QString(400, QLatin1Char('9')) + QStringLiteral("+1")
                                    << ParseError::TooLong << "";
+        // The frame shows no decimal point at 15 places.
+        QTest::newRow("fourteen places")
+            << en << "0.00000000000001 + 0.1" << ok << "1+10000000000000/14";
+        QTest::newRow("fifteen places")
+            << en << "0.123456789012345 + 0.1" << ParseError::TooManyDecimals << "";
+        QTest::newRow("fifteen places in the second")
+            << en << "1 - 0.000000000000001" << ParseError::TooManyDecimals << "";
+        QTest::newRow("sixteen places")
+            << en << "0.1234567890123456 + 1" << ParseError::TooManyDecimals << "";
     }
     void parsesATypedExercise() {
+        QFETCH(QString, locale);
         QFETCH(QString, line);
-        QFETCH(QString, point);
         QFETCH(ParseError, error);
-        QFETCH(QString, exercise);
-        const Parsed parsed = parseExercise(utf16View(line), point.at(0).unicode());
+        QFETCH(QString, outcome);
+        const Parsed parsed = parseExercise(utf16View(line), entry::localeSigns(QLocale(locale)));
         QCOMPARE(parsed.error, error);
+        if (error == ParseError::NotANumber) {
+            QCOMPARE(faultOf(parsed.fault, parsed.culprit), outcome);
+            return;
+        }
+        QCOMPARE(parsed.fault, NumberFault::None);
         if (error != ParseError::None)
             return;
         const Exercise& e = parsed.exercise;
@@ -817,8 +919,140 @@ private slots:
                      .arg(e.operation == Operation::Add ? '+' : '-')
                      .arg(e.b)
                      .arg(e.decimals),
-                 exercise);
+                 outcome);
         QVERIFY(planFor(e)); // what is taken can be worked
+    }
+
+    // The preset field and a typed exercise read a number alike: each text
+    // the field loads is taken as either number of an exercise with the
+    // same digits and decimal places, and each it refuses is refused with
+    // the same fault, naming the same character. Texts with no operator
+    // sign in them ("-5" is two numbers to an exercise) and at most 15
+    // digits.
+    void readsNumbersAsThePresetFieldDoes_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("loads");
+        const QString en = QStringLiteral("en_US"), de = QStringLiteral("de_DE"),
+                      pt = QStringLiteral("pt_BR"), fr = QStringLiteral("fr_FR");
+        QTest::newRow("358") << en << "358" << true;
+        QTest::newRow("en 1,000") << en << "1,000" << true;
+        QTest::newRow("en groups and decimals") << en << "1,234,567.5" << true;
+        QTest::newRow(".5") << en << ".5" << true;
+        QTest::newRow("7.") << en << "7." << true;
+        QTest::newRow("leading zeros") << en << "000123" << true;
+        QTest::newRow("15 digits") << en << "987654321098765" << true;
+        QTest::newRow("arabic-indic") << en << QStringLiteral("\u0663\u0665\u0668") << true;
+        QTest::newRow("full-width digits") << en << QStringLiteral("\uFF11\uFF12\uFF13") << true;
+        QTest::newRow("surrogate digit") << en << QString::fromUtf16(u"1\U0001D7D9") << true;
+        QTest::newRow("no-break space") << en << QStringLiteral("1\u00A0234") << true;
+        QTest::newRow("figure space") << en << QStringLiteral("1\u2007234") << true;
+        QTest::newRow("blanks around") << en << " 42 " << true;
+        QTest::newRow("line end") << en << "42\n" << true;
+        QTest::newRow("CR LF") << en << "3.14\r\n" << true;
+        QTest::newRow("pt_BR 1.234,5") << pt << "1.234,5" << true;
+        QTest::newRow("pt_BR 12.345") << pt << "12.345" << true;
+        QTest::newRow("pt_BR 1,5") << pt << "1,5" << true;
+        QTest::newRow("de 1.234.567") << de << "1.234.567" << true;
+        QTest::newRow("fr narrow space") << fr << QStringLiteral("12\u202F345,67") << true;
+        QTest::newRow("fr plain space") << fr << "12 345" << true;
+        QTest::newRow("fr point is decimal") << fr << "2.5" << true;
+
+        QTest::newRow("12a4") << en << "12a4" << false;
+        QTest::newRow("emoji") << en << QString::fromUtf16(u"\U0001F600") << false;
+        QTest::newRow("superscript two") << en << QStringLiteral("\u00B2") << false;
+        QTest::newRow("tab inside") << en << "1\t2" << false;
+        QTest::newRow("second point") << en << "1.2.3" << false;
+        QTest::newRow("de two commas") << de << "1,2,3" << false;
+        QTest::newRow("en 1,5") << en << "1,5" << false;
+        QTest::newRow("en inner blank") << en << "12 3" << false;
+        QTest::newRow("pt_BR 1.5") << pt << "1.5" << false;
+        QTest::newRow("pt_BR 1.2345") << pt << "1.2345" << false;
+        QTest::newRow("pt_BR 1234.567") << pt << "1234.567" << false;
+        QTest::newRow("pt_BR 12.34,5") << pt << "12.34,5" << false;
+        QTest::newRow("pt_BR leading group") << pt << ".123" << false;
+        QTest::newRow("pt_BR group in decimals") << pt << "0,123.4" << false;
+        QTest::newRow("de 1.234.56") << de << "1.234.56" << false;
+        QTest::newRow("fr group of two") << fr << QStringLiteral("12\u202F34") << false;
+    }
+    void readsNumbersAsThePresetFieldDoes() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, loads);
+        const entry::NumberSigns signs = entry::localeSigns(QLocale(locale));
+        const entry::PresetPlan plan = entry::planPreset(utf16View(text), signs);
+        QCOMPARE(plan.outcome == entry::PresetPlan::Outcome::Load, loads);
+        QVERIFY(plan.outcome != entry::PresetPlan::Outcome::TooLarge);
+        std::uint64_t loaded = 0;
+        for (const entry::RodDigit& rd : plan.digits)
+            loaded = loaded * 10 + static_cast<std::uint64_t>(rd.digit);
+        for (const bool first : {true, false}) {
+            const QString line =
+                first ? text + QStringLiteral(" + 1") : QStringLiteral("1 + ") + text;
+            const Parsed parsed = parseExercise(utf16View(line), signs);
+            if (!loads) {
+                QCOMPARE(parsed.error, ParseError::NotANumber);
+                QCOMPARE(faultOf(parsed.fault, parsed.culprit), faultOf(plan.fault, plan.culprit));
+                continue;
+            }
+            QCOMPARE(parsed.error, ParseError::None);
+            const Exercise& e = parsed.exercise;
+            QCOMPARE(e.decimals, int(plan.decimals));
+            QCOMPARE(first ? e.a : e.b, loaded);
+        }
+    }
+
+    // What the dialog for the teacher's own exercise says of a line it
+    // cannot take: a number's fault as the preset field says it, with the
+    // decimal sign of the locale.
+    void saysWhyAnExerciseIsRefused_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("said");
+        const QString wrong = QStringLiteral("There is something wrong with your input: ");
+        QTest::newRow("taken") << "en_US"
+                               << "1,000 - 1"
+                               << "";
+        QTest::newRow("letter") << "en_US"
+                                << "3a + 4" << wrong + QString::fromUtf8("“a” is not a digit");
+        QTest::newRow("two points") << "en_US"
+                                    << "1.2.3 + 1" << wrong + "two decimal signs";
+        QTest::newRow("pt_BR point")
+            << "pt_BR"
+            << "1.5 + 1"
+            << wrong + QString::fromUtf8("“.” stands only between groups of three "
+                                         "digits; the decimal sign is “,”");
+        QTest::newRow("inner space")
+            << "en_US"
+            << "3 5 + 1"
+            << wrong + QString::fromUtf8("a space stands only between groups of "
+                                         "three digits; the decimal sign is “.”");
+        QTest::newRow("no digit") << "de_DE"
+                                  << ", + 1"
+                                  << "Each number holds only digits and at most one decimal "
+                                     "sign (,).";
+        QTest::newRow("times") << "en_US"
+                               << "57 x 6"
+                               << "The lessons add and take away; multiplying and dividing come "
+                                  "later.";
+        QTest::newRow("zero") << "en_US"
+                              << "7 - 0"
+                              << "Adding or taking away 0 moves no bead: the second number must "
+                                 "not be 0.";
+        QTest::newRow("fifteen places") << "en_US"
+                                        << "0.123456789012345 + 0.1"
+                                        << "At most 14 decimal places.";
+        QTest::newRow("no operator") << "en_US"
+                                     << "358"
+                                     << "Put + or - between the two numbers.";
+    }
+    void saysWhyAnExerciseIsRefused() {
+        QFETCH(QString, locale);
+        QFETCH(QString, line);
+        QFETCH(QString, said);
+        app::useLocale(QLocale(QStringLiteral("en_US")));
+        const entry::NumberSigns signs = entry::localeSigns(QLocale(locale));
+        QCOMPARE(app::ExerciseText::problem(parseExercise(utf16View(line), signs), signs), said);
     }
 
 private:

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ExerciseText</name>
+    <message>
+        <source>The lessons add and take away; multiplying and dividing come later.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides.</extracomment>
+        <translation>Die Lektionen üben Addieren und Subtrahieren; Multiplizieren und Dividieren kommen später.</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n decimal places.</source>
+        <extracomment>%n the most decimal places an exercise may hold (14).</extracomment>
+        <translation>
+            <numerusform>Höchstens %n Dezimalstelle.</numerusform>
+            <numerusform>Höchstens %n Dezimalstellen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding or taking away 0 moves no bead: the second number must not be 0.</source>
+        <extracomment>The teacher&apos;s own exercise adds or takes away 0.</extracomment>
+        <translation>Beim Addieren oder Subtrahieren von 0 bewegt sich keine Kugel: Die zweite Zahl darf nicht 0 sein.</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>upper</source>
@@ -224,10 +245,6 @@
         <source>Each number holds only digits and at most one decimal sign (%1).</source>
         <extracomment>%1 the decimal sign of the user&apos;s language.</extracomment>
         <translation>Jede Zahl enthält nur Ziffern und höchstens ein Dezimalzeichen (%1).</translation>
-    </message>
-    <message>
-        <source>At most 15 decimal places.</source>
-        <translation>Höchstens 15 Dezimalstellen.</translation>
     </message>
     <message>
         <source>The numbers and the result must fit on the 15 rods.</source>

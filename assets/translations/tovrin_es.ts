@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ExerciseText</name>
+    <message>
+        <source>The lessons add and take away; multiplying and dividing come later.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides.</extracomment>
+        <translation>Las lecciones enseñan a sumar y restar; multiplicar y dividir llegará más adelante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n decimal places.</source>
+        <extracomment>%n the most decimal places an exercise may hold (14).</extracomment>
+        <translation>
+            <numerusform>Como mucho %n decimal.</numerusform>
+            <numerusform>Como mucho %n decimales.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding or taking away 0 moves no bead: the second number must not be 0.</source>
+        <extracomment>The teacher&apos;s own exercise adds or takes away 0.</extracomment>
+        <translation>Sumar o restar 0 no mueve ninguna cuenta: el segundo número no puede ser 0.</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>upper</source>
@@ -224,10 +245,6 @@
         <source>Each number holds only digits and at most one decimal sign (%1).</source>
         <extracomment>%1 the decimal sign of the user&apos;s language.</extracomment>
         <translation>Cada número lleva solo cifras y como mucho un separador decimal (%1).</translation>
-    </message>
-    <message>
-        <source>At most 15 decimal places.</source>
-        <translation>Como mucho 15 decimales.</translation>
     </message>
     <message>
         <source>The numbers and the result must fit on the 15 rods.</source>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ExerciseText</name>
+    <message>
+        <source>The lessons add and take away; multiplying and dividing come later.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides.</extracomment>
+        <translation>Les leçons enseignent l’addition et la soustraction ; la multiplication et la division viendront plus tard.</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n decimal places.</source>
+        <extracomment>%n the most decimal places an exercise may hold (14).</extracomment>
+        <translation>
+            <numerusform>%n décimale au plus.</numerusform>
+            <numerusform>%n décimales au plus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding or taking away 0 moves no bead: the second number must not be 0.</source>
+        <extracomment>The teacher&apos;s own exercise adds or takes away 0.</extracomment>
+        <translation>Ajouter ou retirer 0 ne déplace aucune boule : le second nombre ne peut pas être 0.</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>upper</source>
@@ -224,10 +245,6 @@
         <source>Each number holds only digits and at most one decimal sign (%1).</source>
         <extracomment>%1 the decimal sign of the user&apos;s language.</extracomment>
         <translation>Chaque nombre ne contient que des chiffres et au plus un séparateur décimal (%1).</translation>
-    </message>
-    <message>
-        <source>At most 15 decimal places.</source>
-        <translation>15 décimales au plus.</translation>
     </message>
     <message>
         <source>The numbers and the result must fit on the 15 rods.</source>

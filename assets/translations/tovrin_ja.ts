@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>ExerciseText</name>
+    <message>
+        <source>The lessons add and take away; multiplying and dividing come later.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides.</extracomment>
+        <translation>レッスンでは足し算と引き算を学びます。掛け算と割り算はこの後です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n decimal places.</source>
+        <extracomment>%n the most decimal places an exercise may hold (14).</extracomment>
+        <translation>
+            <numerusform>小数は%n桁までです。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding or taking away 0 moves no bead: the second number must not be 0.</source>
+        <extracomment>The teacher&apos;s own exercise adds or takes away 0.</extracomment>
+        <translation>0を足したり引いたりしても珠は動きません。二つ目の数は0以外にしてください。</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>upper</source>
@@ -222,10 +242,6 @@
         <source>Each number holds only digits and at most one decimal sign (%1).</source>
         <extracomment>%1 the decimal sign of the user&apos;s language.</extracomment>
         <translation>数に使えるのは数字と小数点（%1）一つだけです。</translation>
-    </message>
-    <message>
-        <source>At most 15 decimal places.</source>
-        <translation>小数は15桁までです。</translation>
     </message>
     <message>
         <source>The numbers and the result must fit on the 15 rods.</source>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>ExerciseText</name>
+    <message>
+        <source>The lessons add and take away; multiplying and dividing come later.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides.</extracomment>
+        <translation>As lições ensinam a somar e subtrair; multiplicar e dividir vêm depois.</translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n decimal places.</source>
+        <extracomment>%n the most decimal places an exercise may hold (14).</extracomment>
+        <translation>
+            <numerusform>No máximo %n casa decimal.</numerusform>
+            <numerusform>No máximo %n casas decimais.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding or taking away 0 moves no bead: the second number must not be 0.</source>
+        <extracomment>The teacher&apos;s own exercise adds or takes away 0.</extracomment>
+        <translation>Somar ou subtrair 0 não move nenhuma conta: o segundo número não pode ser 0.</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>upper</source>
@@ -224,10 +245,6 @@
         <source>Each number holds only digits and at most one decimal sign (%1).</source>
         <extracomment>%1 the decimal sign of the user&apos;s language.</extracomment>
         <translation>Cada número tem só algarismos e no máximo uma vírgula decimal (%1).</translation>
-    </message>
-    <message>
-        <source>At most 15 decimal places.</source>
-        <translation>No máximo 15 casas decimais.</translation>
     </message>
     <message>
         <source>The numbers and the result must fit on the 15 rods.</source>

@@ -1,9 +1,11 @@
 #include "app/lessoncoach.h"
 
+#include "app/exercisetext.h"
 #include "app/lessonwords.h"
 #include "common/narrator.h"
 #include "common/text.h"
 #include "entry/messagebox.h"
+#include "entry/presetentry.h"
 #include "frame/framemodel.h"
 #include "frame/frameview.h"
 
@@ -17,38 +19,6 @@ namespace tovrin::app {
 using frame::Cause;
 using lesson::Followed;
 using lesson::Phase;
-
-namespace {
-
-// Why a typed exercise cannot be taken, in a teacher's words.
-QString parseError(lesson::ParseError error) {
-    switch (error) {
-    case lesson::ParseError::Empty:
-        //: The teacher's own exercise was left empty.
-        return LessonWords::tr("Type an exercise, such as 358 + 467.");
-    case lesson::ParseError::NoOperator:
-        return LessonWords::tr("Put + or - between the two numbers.");
-    case lesson::ParseError::TooManyOperators:
-        return LessonWords::tr("Only two numbers, with one + or - between them.");
-    case lesson::ParseError::MissingNumber:
-        return LessonWords::tr("A number is missing before or after the sign.");
-    case lesson::ParseError::NotANumber:
-        //: %1 the decimal sign of the user's language.
-        return LessonWords::tr("Each number holds only digits and at most one decimal sign (%1).")
-            .arg(QLocale().decimalPoint());
-    case lesson::ParseError::TooManyDecimals:
-        return LessonWords::tr("At most 15 decimal places.");
-    case lesson::ParseError::TooLong:
-        return LessonWords::tr("The numbers and the result must fit on the 15 rods.");
-    case lesson::ParseError::NegativeResult:
-        return LessonWords::tr("The number taken away must not be larger than the first.");
-    case lesson::ParseError::None:
-        break;
-    }
-    return {};
-}
-
-} // namespace
 
 LessonCoach::LessonCoach(QWidget& window, frame::FrameModel& model, frame::FrameView& view,
                          entry::MessageBox& messages, Narrator& narrator)
@@ -117,18 +87,14 @@ void LessonCoach::askOwnExercise() {
                               text);
         if (!line)
             return;
-        const QString point = QLocale().decimalPoint();
-        const lesson::Parsed parsed = lesson::parseExercise(
-            utf16View(*line), point.size() == 1 ? point.at(0).unicode() : u'.');
+        const entry::NumberSigns signs = entry::localeSigns(QLocale());
+        const lesson::Parsed parsed = lesson::parseExercise(utf16View(*line), signs);
+        // Every line the parser takes fits the rods and has a move to teach.
         if (parsed.error == lesson::ParseError::None && startExercise(parsed.exercise)) {
             choice_.reset();
             return;
         }
-        messages_.exclaim(&window_,
-                          parseError(parsed.error == lesson::ParseError::None
-                                         ? lesson::ParseError::TooLong
-                                         : parsed.error),
-                          title);
+        messages_.exclaim(&window_, ExerciseText::problem(parsed, signs), title);
         text = *line;
     }
 }

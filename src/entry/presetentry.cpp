@@ -351,31 +351,36 @@ void PresetEntry::cmdPre_Click() {
 }
 
 void PresetEntry::reportBadInput(const PresetPlan& plan) {
+    messages_.exclaim(&form_, badNumberMessage(plan.fault, plan.culprit, signs_), tr("Error"));
+}
+
+QString badNumberMessage(NumberFault fault, char32_t culprit, NumberSigns signs) {
     QString what;
-    switch (plan.fault) {
-    case PresetPlan::Fault::NotADigit:
+    switch (fault) {
+    case NumberFault::NotADigit:
         //: What is wrong with a preset text: %1 a character, quoted or named.
-        what = tr("%1 is not a digit").arg(shownChar(plan.culprit));
+        what = PresetEntry::tr("%1 is not a digit").arg(shownChar(culprit));
         break;
-    case PresetPlan::Fault::TwoPoints:
+    case NumberFault::TwoPoints:
         //: What is wrong with a preset text that holds two decimal signs.
-        what = tr("two decimal signs");
+        what = PresetEntry::tr("two decimal signs");
         break;
-    case PresetPlan::Fault::Grouping:
+    case NumberFault::Grouping:
         //: What is wrong with a preset text: %1 the group separator (quoted or
         //: "a space") stands where it cannot separate groups of three digits;
         //: %2 the decimal sign of the user's language.
-        what = tr("%1 stands only between groups of three digits; the decimal sign is %2")
-                   .arg(shownChar(plan.culprit), shownChar(signs_.point));
+        what = PresetEntry::tr("%1 stands only between groups of three digits; the decimal sign "
+                               "is %2")
+                   .arg(shownChar(culprit), shownChar(signs.point));
         break;
-    case PresetPlan::Fault::None:
+    case NumberFault::None:
         break;
     }
-    QString message = tr("There is something wrong with your input");
+    QString message = PresetEntry::tr("There is something wrong with your input");
     if (!what.isEmpty())
         //: A message: %1 "There is something wrong with your input", %2 what is wrong.
-        message = tr("%1: %2").arg(message, what);
-    messages_.exclaim(&form_, message, tr("Error"));
+        message = PresetEntry::tr("%1: %2").arg(message, what);
+    return message;
 }
 
 } // namespace tovrin::entry

@@ -21,6 +21,13 @@ class MessageBox;
 // How `locale` writes numbers: its decimal sign and its group separator,
 // each where it is one character ("." and no group separator otherwise).
 NumberSigns localeSigns(const QLocale& locale);
+
+// The message for a number that readNumber() refuses with `fault`, naming
+// `culprit` where the fault has one, and the decimal sign of `signs` where a
+// group separator stands out of place: what the preset field says of its
+// text, and what the lessons say of a number in a typed exercise.
+QString badNumberMessage(NumberFault fault, char32_t culprit, NumberSigns signs);
+
 class PresetEntry;
 
 // txtPre: every character that would be typed into it, by a key press with

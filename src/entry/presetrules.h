@@ -4,6 +4,8 @@
 // holds the number as the user's locale writes it: its decimal sign, and
 // its group separator between groups of three digits.
 
+#include "common/numbertext.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,20 +15,10 @@ namespace tovrin::entry {
 // Room for 15 digits, a decimal sign and four group separators.
 inline constexpr int kFieldMaxLength = 20;
 
-// How the user's locale writes a number: "." and "," in English, "," and
-// "." in German and Brazilian Portuguese, "," and a narrow no-break space
-// in French. A group separator of 0 stands for none of its own.
-struct NumberSigns {
-    char16_t point = u'.';
-    char16_t group = u',';
-};
-
-// The value of a decimal digit of any script (ASCII, full-width, Arabic-
-// Indic, Devanagari, ...), or -1 for any other character.
-int decimalDigitValue(char32_t c);
-// Whether `c` is a space of a line (not a line end): an ordinary, no-break,
-// narrow, thin, figure or ideographic space.
-bool isBlank(char32_t c);
+// The reader of typed numbers, under the names the field has always used.
+using tovrin::decimalDigitValue;
+using tovrin::isBlank;
+using tovrin::NumberSigns;
 
 // What the field's keystroke filter makes of one typed character code.
 struct KeyDecision {
@@ -57,13 +49,8 @@ struct RodDigit {
 
 struct PresetPlan {
     enum class Outcome { Load, TooLarge, BadInput };
-    // What is wrong with bad input.
-    enum class Fault {
-        None,
-        NotADigit, // `culprit` is neither a digit nor a sign of a number
-        TwoPoints, // more than one decimal sign
-        Grouping,  // `culprit` stands where it cannot separate groups of three
-    };
+    // What is wrong with bad input, as the reader of numbers names it.
+    using Fault = NumberFault;
     Outcome outcome = Outcome::BadInput;
     Fault fault = Fault::None;
     char32_t culprit = 0;
@@ -72,12 +59,10 @@ struct PresetPlan {
     std::int16_t decimals = 0;    // digits after the point, 0 without one
 };
 
-// Plans a Preset of the field's text, typed or pasted. Blanks and line ends
-// around the number are passed over; digits of any script count as their
-// digits; the group separator, or a blank, is taken as grouping where it
-// stands between groups of three digits of the whole part. The whole text
-// is checked before any rod is planned, so bad input never loads part of a
-// number, and a number loads only as the text writes it.
+// Plans a Preset of the field's text, typed or pasted, read as readNumber()
+// reads a number; more than 15 digits are too large, whatever the grouping.
+// The whole text is checked before any rod is planned, so bad input never
+// loads part of a number, and a number loads only as the text writes it.
 PresetPlan planPreset(std::u16string_view text, NumberSigns signs = {});
 
 } // namespace tovrin::entry

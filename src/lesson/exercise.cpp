@@ -61,81 +61,56 @@ bool suits(const Exercise& exercise, Level level) {
     return false;
 }
 
-// A character of a typed exercise.
-enum class Sign : std::uint8_t { Digit, Point, Plus, Minus, Space, Other };
+// What a character between the numbers of a typed exercise stands for.
+// Multiplying and dividing are known, to be told from what is no number.
+enum class Operator : std::uint8_t { None, Plus, Minus, TimesOrDivide };
 
-// The full-width form of a printable ASCII character.
-char16_t fullWidth(char16_t c) {
-    return c >= 0x21 && c <= 0x7E ? static_cast<char16_t>(c + 0xFEE0) : c;
-}
-
-Sign signOf(char16_t c, char16_t point, int& digit) {
-    if (c >= u'0' && c <= u'9') {
-        digit = c - u'0';
-        return Sign::Digit;
-    }
-    if (c >= u'\uFF10' && c <= u'\uFF19') {
-        digit = c - u'\uFF10';
-        return Sign::Digit;
-    }
-    if (c == point || c == fullWidth(point))
-        return Sign::Point;
+Operator operatorOf(char32_t c) {
     switch (c) {
-    case u'+':
-    case u'\uFF0B': // full-width plus
-        return Sign::Plus;
-    case u'-':
-    case u'\u2212': // the minus sign
-    case u'\uFF0D': // full-width hyphen-minus
-        return Sign::Minus;
-    case u' ':
-    case u'\t':
-    case u'\u00A0': // no-break space
-    case u'\u2009': // thin space
-    case u'\u202F': // narrow no-break space
-    case u'\u3000': // ideographic space
-        return Sign::Space;
+    case U'+':
+    case U'\uFF0B': // full-width plus
+        return Operator::Plus;
+    case U'-':
+    case U'\u2212': // the minus sign
+    case U'\uFF0D': // full-width hyphen-minus
+        return Operator::Minus;
+    case U'\u00D7': // multiplication sign
+    case U'x':
+    case U'X':
+    case U'\uFF58': // full-width x
+    case U'\uFF38': // full-width X
+    case U'*':
+    case U'\uFF0A': // full-width asterisk
+    case U'\u2217': // asterisk operator
+    case U'\u00B7': // middle dot
+    case U'\u22C5': // dot operator
+    case U'\u00F7': // division sign
+    case U'/':
+    case U'\uFF0F': // full-width solidus
+    case U'\u2215': // division slash
+    case U':':
+    case U'\uFF1A': // full-width colon
+        return Operator::TimesOrDivide;
     default:
-        return Sign::Other;
+        return Operator::None;
     }
 }
 
-struct TypedChar {
-    Sign sign;
-    int digit;
-};
-
+// A number of a typed exercise: its whole part without leading zeros, and
+// its decimals.
 struct Number {
-    std::string whole; // without leading zeros
+    std::string whole;
     std::string fraction;
 };
 
-// Reads the characters of one side of the operator, spaces around it
-// already taken off.
-std::optional<Number> readNumber(const std::vector<TypedChar>& chars, std::size_t from,
-                                 std::size_t to) {
+Number numberOf(const NumberText& text) {
     Number number;
-    bool point = false;
-    for (std::size_t i = from; i < to; ++i) {
-        const TypedChar& c = chars[i];
-        if (c.sign == Sign::Point) {
-            if (point)
-                return std::nullopt;
-            point = true;
-        } else if (c.sign == Sign::Digit) {
-            std::string& part = point ? number.fraction : number.whole;
-            if (point || !part.empty() || c.digit != 0)
-                part.push_back(static_cast<char>('0' + c.digit));
-        } else {
-            return std::nullopt; // a space inside the number
-        }
+    const std::size_t wholeDigits = text.digits.size() - static_cast<std::size_t>(text.decimals);
+    for (std::size_t i = 0; i < text.digits.size(); ++i) {
+        std::string& part = i < wholeDigits ? number.whole : number.fraction;
+        if (i >= wholeDigits || !part.empty() || text.digits[i] != 0)
+            part.push_back(static_cast<char>('0' + text.digits[i]));
     }
-    // Digits before the point or after it, and none of "." or "5.".
-    const bool digitBefore = from < to && chars[from].sign == Sign::Digit;
-    if (point && number.fraction.empty())
-        return std::nullopt;
-    if (!point && !digitBefore)
-        return std::nullopt;
     return number;
 }
 
@@ -229,78 +204,81 @@ Exercise ExerciseGenerator::next(Level level, Operation operation) {
     }
 }
 
-Parsed parseExercise(std::u16string_view line, char16_t decimalSign) {
-    std::vector<TypedChar> chars;
-    chars.reserve(line.size());
-    std::size_t first = line.size();
-    std::size_t last = 0; // one past the last character that is not a space
-    std::size_t operatorAt = line.size();
-    int operators = 0;
-    bool other = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        int digit = 0;
-        const Sign sign = signOf(line[i], decimalSign, digit);
-        chars.push_back({sign, digit});
-        if (sign == Sign::Space)
+Parsed parseExercise(std::u16string_view line, NumberSigns signs) {
+    const std::u32string chars = codePoints(line);
+    constexpr SignWidths widths = SignWidths::AlsoFullWidth;
+    // The operators, and the texts between them. A character that can
+    // stand in a number (a digit, the decimal sign, a group separator, a
+    // blank) is the number's, and never taken as an operator.
+    std::vector<Operator> operators;
+    std::vector<std::u32string_view> sides;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (decimalDigitValue(c) >= 0 || isDecimalSign(c, signs, widths) ||
+            isGroupSign(c, signs, widths))
             continue;
-        first = std::min(first, i);
-        last = i + 1;
-        if (sign == Sign::Plus || sign == Sign::Minus) {
-            ++operators;
-            operatorAt = i;
-        }
-        other = other || sign == Sign::Other;
+        const Operator op = operatorOf(c);
+        if (op == Operator::None)
+            continue;
+        operators.push_back(op);
+        sides.push_back(std::u32string_view(chars).substr(from, i - from));
+        from = i + 1;
     }
-    Parsed parsed;
-    if (first == line.size())
-        parsed.error = ParseError::Empty;
-    else if (other)
-        parsed.error = ParseError::NotANumber;
-    else if (operators == 0)
-        parsed.error = ParseError::NoOperator;
-    else if (operators > 1)
-        parsed.error = ParseError::TooManyOperators;
-    if (parsed.error != ParseError::None)
-        return parsed;
+    sides.push_back(std::u32string_view(chars).substr(from));
 
-    const auto trimmed = [&chars](std::size_t from, std::size_t to) {
-        while (from < to && chars[from].sign == Sign::Space)
-            ++from;
-        while (to > from && chars[to - 1].sign == Sign::Space)
-            --to;
-        return std::pair(from, to);
+    Parsed parsed;
+    const auto refuse = [&parsed](ParseError error) {
+        parsed.error = error;
+        return parsed;
     };
-    const auto [aFrom, aTo] = trimmed(first, operatorAt);
-    const auto [bFrom, bTo] = trimmed(operatorAt + 1, last);
-    if (aFrom == aTo || bFrom == bTo) {
-        parsed.error = ParseError::MissingNumber;
-        return parsed;
+    std::vector<NumberText> numbers;
+    for (const std::u32string_view side : sides)
+        numbers.push_back(readNumber(side, signs, widths));
+    if (operators.empty() && numbers[0].blank())
+        return refuse(ParseError::Empty);
+    // A character that is neither in a number nor an operator, wherever it
+    // stands, before the shape of the line.
+    for (const NumberText& number : numbers) {
+        if (number.fault == NumberFault::NotADigit) {
+            parsed.fault = number.fault;
+            parsed.culprit = number.culprit;
+            return refuse(ParseError::NotANumber);
+        }
     }
-    const std::optional<Number> a = readNumber(chars, aFrom, aTo);
-    const std::optional<Number> b = readNumber(chars, bFrom, bTo);
-    if (!a || !b) {
-        parsed.error = ParseError::NotANumber;
-        return parsed;
+    if (operators.empty())
+        return refuse(ParseError::NoOperator);
+    if (operators.size() > 1)
+        return refuse(ParseError::TooManyOperators);
+    if (operators[0] == Operator::TimesOrDivide)
+        return refuse(ParseError::NotTaughtYet);
+    if (numbers[0].blank() || numbers[1].blank())
+        return refuse(ParseError::MissingNumber);
+    for (const NumberText& number : numbers) {
+        if (number.fault != NumberFault::None || number.digits.empty()) {
+            parsed.fault = number.fault;
+            parsed.culprit = number.culprit;
+            return refuse(ParseError::NotANumber);
+        }
     }
-    const std::size_t decimals = std::max(a->fraction.size(), b->fraction.size());
-    if (decimals > static_cast<std::size_t>(kRods)) {
-        parsed.error = ParseError::TooManyDecimals;
-        return parsed;
-    }
-    if (std::max(a->whole.size(), b->whole.size()) + decimals > static_cast<std::size_t>(kRods)) {
-        parsed.error = ParseError::TooLong;
-        return parsed;
-    }
+
+    const Number a = numberOf(numbers[0]), b = numberOf(numbers[1]);
+    const std::size_t decimals = std::max(a.fraction.size(), b.fraction.size());
+    if (decimals > static_cast<std::size_t>(kMaxExerciseDecimals))
+        return refuse(ParseError::TooManyDecimals);
+    if (std::max(a.whole.size(), b.whole.size()) + decimals > static_cast<std::size_t>(kRods))
+        return refuse(ParseError::TooLong);
     Exercise& exercise = parsed.exercise;
     exercise.decimals = static_cast<int>(decimals);
-    exercise.a = scaled(*a, exercise.decimals);
-    exercise.b = scaled(*b, exercise.decimals);
-    exercise.operation =
-        chars[operatorAt].sign == Sign::Plus ? Operation::Add : Operation::Subtract;
+    exercise.a = scaled(a, exercise.decimals);
+    exercise.b = scaled(b, exercise.decimals);
+    exercise.operation = operators[0] == Operator::Plus ? Operation::Add : Operation::Subtract;
+    if (exercise.b == 0)
+        return refuse(ParseError::ZeroSecond);
     if (exercise.operation == Operation::Subtract && exercise.a < exercise.b)
-        parsed.error = ParseError::NegativeResult;
-    else if (exercise.operation == Operation::Add && exercise.a + exercise.b >= kBeyondRods)
-        parsed.error = ParseError::TooLong;
+        return refuse(ParseError::NegativeResult);
+    if (exercise.operation == Operation::Add && exercise.a + exercise.b >= kBeyondRods)
+        return refuse(ParseError::TooLong);
     return parsed;
 }
 

@@ -3,6 +3,7 @@
 // one line, and placed on the rods.
 
 #include "common/decimalplaces.h"
+#include "common/numbertext.h"
 #include "lesson/plan.h"
 
 #include <cstdint>
@@ -33,8 +34,10 @@ struct Placement {
     int decimals = 0;
 };
 
-// The most decimal places an exercise may have: the frame draws its
-// decimal point only while at least one rod stands left of it.
+// The most decimal places an exercise may have: one fewer than the frame
+// shows, since at 15 places its decimal point would stand left of the
+// leftmost rod, where no marker is drawn, and the learner would see a whole
+// number.
 inline constexpr int kMaxExerciseDecimals = kMaxDecimalPlaces - 1;
 
 // Refused (nullopt) when a number or the result does not fit the rods, the
@@ -79,21 +82,32 @@ enum class ParseError : std::uint8_t {
     NoOperator,
     TooManyOperators, // also a sign before a number: only whole numbers and decimals
     MissingNumber,    // nothing on one side of the operator
-    NotANumber,       // a letter, a second decimal sign, a space inside a number...
-    TooManyDecimals,
-    TooLong, // a number or the result needs more than the 15 rods
+    NotANumber,       // the reader of numbers refuses one (see Parsed), or it has no digit
+    NotTaughtYet,     // a sign of multiplication or division between the numbers
+    TooManyDecimals,  // more than kMaxExerciseDecimals
+    TooLong,          // a number or the result needs more than the 15 rods
     NegativeResult,
+    ZeroSecond, // nothing to add or take away: no move to teach
 };
 
 struct Parsed {
     ParseError error = ParseError::None;
     Exercise exercise;
+    // For NotANumber: what readNumber() finds wrong with the number, and
+    // the character it names; None where the number has no digit at all.
+    NumberFault fault = NumberFault::None;
+    char32_t culprit = 0;
 };
 
-// Reads one line such as "358 + 467", "1000 - 1" or "2,5 + 0,75" (with ","
-// as `decimalSign`). Spaces around the numbers are optional; "-" and the
-// minus sign "−" both take away; full-width digits, signs and the
-// full-width decimal sign count as theirs.
-Parsed parseExercise(std::u16string_view line, char16_t decimalSign);
+// Reads one line such as "358 + 467", "1,000 - 1" or "2,5 + 0,75" (as
+// German writes numbers). Each number is read as readNumber() reads it, as
+// `signs` write it, and so are the full-width forms of its signs; blanks and
+// line ends around the line and around each number are passed over. "+"
+// adds; "-" and the minus sign "−" take away, and the full-width forms of
+// both count as theirs. The signs of multiplication and division ("×", "x",
+// "*", "÷", "/", ":") are known, to be told apart from what is no number,
+// but not taken. A character the locale writes in a number is never taken
+// as an operator.
+Parsed parseExercise(std::u16string_view line, NumberSigns signs);
 
 } // namespace tovrin::lesson
