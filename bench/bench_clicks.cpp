@@ -1,7 +1,9 @@
 // Time from a bead's mouse click, and from a key press on the frame, to the
-// window repainted, sound off. Prints the median and the 95th percentile of
-// each over a few thousand presses.
+// window repainted, sound off; and from a click in a lesson, judged against
+// the plan and its words said, to the same. Prints the median and the 95th
+// percentile of each over a few thousand presses.
 
+#include "app/lessoncoach.h"
 #include "app/startup.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
@@ -65,6 +67,23 @@ int main(int argc, char** argv) {
             QTest::keyClick(&view, Qt::Key_Space);
         else
             QTest::keyClick(&view, Qt::Key(Qt::Key_0 + i % 10));
+    });
+
+    // In a lesson of fourteen steps: the next move's bead clicked and
+    // clicked again (a move made and taken back by hand), and every fourth
+    // pair a rod no step works (off the plan, then back on it).
+    app::LessonCoach& coach = h.window->lessons();
+    coach.startExercise({2345678901234, 8765432109876, 0, lesson::Operation::Add});
+    h.setRods(QStringLiteral("002345678901234"));
+    QApplication::processEvents();
+    const lesson::Location at = coach.session().location();
+    if (!at.next)
+        return 1;
+    const frame::Bead right{at.next->row, at.next->rod};
+    const frame::Bead wrong{frame::Row::img1, 0};
+    report("lesson_click", [&](int i) {
+        const frame::Bead bead = i % 8 >= 6 ? wrong : right;
+        QTest::mouseClick(&view, Qt::LeftButton, {}, view.beadRect(bead).center());
     });
     return 0;
 }
