@@ -1,6 +1,7 @@
 #include "app/frmtovrin.h"
 
 #include "app/lessoncoach.h"
+#include "app/lessonmenu.h"
 #include "app/lessonwords.h"
 #include "app/settingsstore.h"
 #include "app/windowframe.h"
@@ -150,6 +151,7 @@ void frmTovrin::buildControls() {
 void frmTovrin::buildLessons() {
     coach_ =
         new LessonCoach(*this, frame_->model(), frame_->view(), services_.messages, *narrator_);
+    new LessonMenu(*coach_, frame_->view());
     connect(coach_, &LessonCoach::activeChanged, this, &frmTovrin::showLesson);
     // The title names the exercise under way, the next one too.
     connect(coach_, &LessonCoach::lineChanged, this, &frmTovrin::showTask);

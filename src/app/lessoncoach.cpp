@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QLocale>
-#include <QMenu>
 #include <QRandomGenerator>
 
 namespace tovrin::app {
@@ -37,7 +36,6 @@ LessonCoach::LessonCoach(QWidget& window, frame::FrameModel& model, frame::Frame
     end_ = command(LessonWords::tr("End lesson"), QKeySequence(Qt::Key_Escape), &LessonCoach::end);
     connect(&model_, &frame::FrameModel::changed, this, &LessonCoach::follow);
     connect(&model_, &frame::FrameModel::decimalPlacesRefused, this, &LessonCoach::placesRefused);
-    connect(&view_, &QWidget::customContextMenuRequested, this, &LessonCoach::showMenu);
 }
 
 LessonCoach::~LessonCoach() = default;
@@ -56,7 +54,8 @@ QAction* LessonCoach::command(const QString& text, const QKeySequence& key,
     return action;
 }
 
-void LessonCoach::show(const QString& said) {
+void LessonCoach::show(const QString& said, Tone tone) {
+    tone_ = tone;
     const QString task = LessonWords::task(session_.exercise());
     //: The lesson's line in the window: %1 the task, %2 the last thing said.
     line_ = said.isEmpty() ? task : LessonWords::tr("%1 — %2").arg(task, said);
@@ -128,6 +127,7 @@ void LessonCoach::follow(const frame::Change& change) {
     }
     const Followed f = session_.follow(change);
     QString text;
+    Tone tone = Tone::Wrong;
     switch (f.kind) {
     case Followed::Setting:
     case Followed::Ignored:
@@ -137,6 +137,7 @@ void LessonCoach::follow(const frame::Change& change) {
         return;
     case Followed::Set:
         text = LessonWords::nowWork(session_.exercise());
+        tone = Tone::Plain;
         break;
     case Followed::OffPlan:
         text = words_->offPlan(session_.plan(), f.judgement, session_.location(), change.rod);
@@ -146,6 +147,7 @@ void LessonCoach::follow(const frame::Change& change) {
         break;
     case Followed::BackOnPlan:
         text = LessonWords::backOnPlan();
+        tone = Tone::Right;
         break;
     case Followed::NotAMove:
         text = LessonWords::notAMove(change.cause);
@@ -154,9 +156,10 @@ void LessonCoach::follow(const frame::Change& change) {
         text = LessonWords::result(session_);
         if (choice_)
             text = LessonWords::withNextKey(text);
+        tone = session_.slipped() ? Tone::Plain : Tone::Right;
         break;
     }
-    show(text);
+    show(text, tone);
     narrator_.remark(text);
 }
 
@@ -164,7 +167,7 @@ void LessonCoach::placesRefused() {
     if (!active_)
         return;
     const QString text = LessonWords::placesKept(model_.decimalPlaces());
-    show(text);
+    show(text, Tone::Wrong);
     narrator_.remark(text);
 }
 
@@ -255,44 +258,9 @@ void LessonCoach::end() {
     narrator_.say(LessonWords::tr("lesson ended"));
 }
 
-void LessonCoach::fillMenu(QMenu& menu) {
-    if (active_) {
-        menu.addActions({hint_, next_, takeBack_, end_});
-        menu.addSeparator();
-    }
-    QAction* preferred = nullptr;
-    for (int l = 1; l <= lesson::kLevelCount; ++l) {
-        const auto level = static_cast<lesson::Level>(l);
-        QMenu* sub = menu.addMenu(LessonWords::levelName(level));
-        for (const lesson::Operation op : {lesson::Operation::Add, lesson::Operation::Subtract}) {
-            const QString name = op == lesson::Operation::Add
-                                     //: A lesson of a level that adds.
-                                     ? LessonWords::tr("Adding")
-                                     //: A lesson of a level that takes away.
-                                     : LessonWords::tr("Taking away");
-            QAction* action = sub->addAction(name, this, [this, level, op] {
-                startLevel({level, op});
-            });
-            if (lastChoice_ && lastChoice_->level == level && lastChoice_->operation == op) {
-                sub->setActiveAction(action);
-                preferred = sub->menuAction();
-            }
-        }
-    }
-    //: The menu's command that asks for the teacher's own exercise.
-    menu.addAction(LessonWords::tr("Your own exercise…"), this, [this] {
-        session_.resetScore();
-        askOwnExercise();
-    });
-    if (preferred && !active_)
-        menu.setActiveAction(preferred);
-}
-
-void LessonCoach::showMenu(const QPoint& pos) {
-    QMenu menu(&view_);
-    menu.setObjectName(QStringLiteral("lessonMenu"));
-    fillMenu(menu);
-    menu.exec(view_.mapToGlobal(pos));
+void LessonCoach::startOwnExercise() {
+    session_.resetScore();
+    askOwnExercise();
 }
 
 } // namespace tovrin::app

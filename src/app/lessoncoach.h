@@ -16,7 +16,6 @@
 #include <optional>
 
 class QAction;
-class QMenu;
 class QWidget;
 
 namespace tovrin {
@@ -38,6 +37,13 @@ class LessonWords;
 // A lesson chosen from the menu: a level and its operation.
 using LessonChoice = lesson::LessonKind;
 
+// What the last thing said was, for the line to show at a glance.
+enum class Tone : std::uint8_t {
+    Plain, // a task, a hint, a move taken back
+    Right, // back on the plan, a result without a slip
+    Wrong, // a move off the plan, a digit key or a Preset during the operation
+};
+
 class LessonCoach final : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +55,7 @@ public:
     const lesson::Session& session() const { return session_; }
     // What the window shows of the lesson: the task and the last thing said.
     QString line() const { return line_; }
+    Tone tone() const { return tone_; }
     std::optional<LessonChoice> lastChoice() const { return lastChoice_; }
     // The lesson last chosen in an earlier run, offered first in the menu.
     void setLastChoice(std::optional<LessonChoice> choice) { lastChoice_ = choice; }
@@ -63,6 +70,8 @@ public:
     void startLevel(LessonChoice choice);
     // Asks for the teacher's own exercise and starts it.
     void askOwnExercise();
+    // The same as a new lesson, with a score of its own.
+    void startOwnExercise();
     // Starts one exercise; false, and nothing changes, when it does not fit.
     bool startExercise(const lesson::Exercise& exercise);
     void hint();
@@ -70,14 +79,9 @@ public:
     void next();
     void end();
 
-    // The frame's context menu: the lessons, and the lesson's commands
-    // while one runs.
-    void fillMenu(QMenu& menu);
-    // Opens it at `pos` in the view.
-    void showMenu(const QPoint& pos);
-
 signals:
     void activeChanged(bool active);
+    // The line changed: its text, and its tone().
     void lineChanged(const QString& line);
     // The user chose a lesson from the menu.
     void chosen(tovrin::lesson::LessonKind choice);
@@ -87,7 +91,7 @@ private:
     void follow(const frame::Change& change);
     void placesRefused();
     // Shows `said` on the lesson's line, after the task.
-    void show(const QString& said);
+    void show(const QString& said, Tone tone = Tone::Plain);
     // Ends the lesson: the user's decimal places shown again.
     void stop();
 
@@ -108,6 +112,7 @@ private:
     bool active_ = false;
     bool toldKeys_ = false; // H told once a run
     QString line_;
+    Tone tone_ = Tone::Plain;
 };
 
 } // namespace tovrin::app
