@@ -5,6 +5,7 @@
 
 #include "app/language.h"
 #include "app/lessoncoach.h"
+#include "app/lessonwords.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "frame/frameview.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -121,25 +123,27 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::newRow("C") << "C"
                            << "3 plus 4 — 3 plus 4: set 3"
-                           << "3 plus 4 — ones: plus 4, 5's complement: lower the five-bead";
+                           << "3 plus 4 — ones: plus 4, 5's complement: press the upper bead: "
+                              "add 5";
         QTest::newRow("pt_BR") << "pt_BR"
                                << "3 mais 4 — 3 mais 4: registre 3"
-                               << "3 mais 4 — unidades: mais 4, complemento de 5: desça a conta "
-                                  "de cima";
+                               << "3 mais 4 — unidades: mais 4, complemento de 5: aperte a "
+                                  "superior: ponha 5";
         QTest::newRow("es_ES") << "es_ES"
                                << "3 más 4 — 3 más 4: coloca 3"
-                               << "3 más 4 — unidades: más 4, complemento de 5: baja la cuenta "
-                                  "superior";
+                               << "3 más 4 — unidades: más 4, complemento de 5: pulsa la "
+                                  "superior: pon 5";
         QTest::newRow("fr_FR") << "fr_FR"
                                << "3 plus 4 — 3 plus 4 : pose 3"
-                               << "3 plus 4 — unités : plus 4, complément à 5 : descends la boule "
-                                  "du haut";
+                               << "3 plus 4 — unités : plus 4, complément à 5 : appuie sur la "
+                                  "supérieure : ajoute 5";
         QTest::newRow("de_DE") << "de_DE"
                                << "3 plus 4 — 3 plus 4: stelle 3 ein"
-                               << "3 plus 4 — Einer: plus 4, Fünferergänzung: obere Kugel runter";
+                               << "3 plus 4 — Einer: plus 4, Fünferergänzung: drücke die obere "
+                                  "Kugel: lege 5 dazu";
         QTest::newRow("ja_JP") << "ja_JP"
                                << "3 足す 4 — 3 足す 4。3を置く"
-                               << "3 足す 4 — 一の位：4を足す、5の補数：五珠を入れる";
+                               << "3 足す 4 — 一の位：4を足す、5の補数：五玉を押す：5を入れる";
     }
     void lessonsInEachLanguage() {
         QFETCH(QString, locale);
@@ -153,6 +157,45 @@ private slots:
         h.frame().model().SetRodDigit(14, 3);
         h.window->lessons().hint();
         QCOMPARE(lessonLine(h), hint);
+    }
+
+    // The lesson's keys are letters of the learner's language, the same as
+    // the sentences that tell them: three different letters, none of them
+    // R, which reads the number.
+    void keyLettersFitTheirSentences_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("keys"); // hint, go to the bead, next
+        QTest::newRow("C") << "C"
+                           << "H G N";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "D I P";
+        QTest::newRow("es_ES") << "es_ES"
+                               << "P I S";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "I A S";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "T G N";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "H G N";
+    }
+    void keyLettersFitTheirSentences() {
+        QFETCH(QString, locale);
+        QFETCH(QString, keys);
+        const InLanguage language(locale);
+        test::Harness h;
+        const app::LessonCoach& coach = h.window->lessons();
+        const QStringList letters = {
+            coach.hintAction().shortcut().toString(QKeySequence::PortableText),
+            coach.goAction().shortcut().toString(QKeySequence::PortableText),
+            coach.nextAction().shortcut().toString(QKeySequence::PortableText)};
+        QCOMPARE(letters.join(QLatin1Char(' ')), keys);
+        const QString told[] = {app::LessonWords::withHintKey(QStringLiteral("@")),
+                                app::LessonWords::withGoKey(QStringLiteral("@")),
+                                app::LessonWords::withNextKey(QStringLiteral("@"))};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(told[i].contains(QRegularExpression(
+                         QStringLiteral("(^|[^A-Za-z])%1([^A-Za-z]|$)").arg(letters[i]))),
+                     qPrintable(told[i]));
     }
 
     // Every hint of 358 + 467 and 12 - 7, and a message off the plan, fits

@@ -5,6 +5,7 @@
 #include "app/exercisetext.h"
 #include "app/language.h"
 #include "app/lessonwords.h"
+#include "common/places.h"
 #include "common/text.h"
 #include "entry/presetentry.h"
 #include "entry/presetrules.h"
@@ -12,6 +13,7 @@
 #include "lesson/session.h"
 #include "support/fakes.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -189,16 +191,19 @@ private slots:
         QTest::newRow("5 + 7") << "5" << true << "7"
                                << "both 14:-5+2 13:+1";
         QTest::newRow("13 - 9") << "13" << false << "9"
-                                << "ten 13:-1 14:+1";
+                                << "ten 14:+1 13:-1";
         QTest::newRow("12 - 7") << "12" << false << "7"
-                                << "both 13:-1 14:+5-2";
+                                << "both 14:+5-2 13:-1";
         QTest::newRow("358 + 467") << "358" << true << "467"
                                    << "five 12:+5-1 ; both 13:-5+1 12:+1 ; ten 14:-3 13:+1";
         QTest::newRow("1000 - 1") << "1000" << false << "1"
-                                  << "ten 11:-1 12:+5+4 13:+5+4 14:+5+4";
-        // A carry taken by the complement of 5 on the rod to the left.
+                                  << "ten 14:+5+4 13:+5+4 12:+5+4 11:-1";
+        // A carry taken by the complement of 5 on the rod to the left: the
+        // left rod's own rule for its 1, not "both complements".
         QTest::newRow("46 + 5") << "46" << true << "5"
-                                << "both 14:-5 13:+5-4";
+                                << "ten 14:-5 13:+5-4";
+        QTest::newRow("50 - 4") << "50" << false << "4"
+                                << "ten 14:+5+1 13:-5+4";
         QTest::newRow("9 - 3") << "9" << false << "3"
                                << "direct 14:-3";
         QTest::newRow("6 - 4") << "6" << false << "4"
@@ -240,10 +245,12 @@ private slots:
         const Step& ones = borrow.steps[0];
         QCOMPARE(ones.digitWork().rod, 14);
         QCOMPARE(ones.digitWork().change, 9);
-        for (std::size_t i = 0; i + 1 < ones.work.size(); ++i) {
+        QCOMPARE(ones.work[0].role, Role::Digit);
+        for (std::size_t i = 1; i < ones.work.size(); ++i) {
             QCOMPARE(ones.work[i].role, Role::Borrow);
-            // Rods 12 and 13 show 0 and pass the borrow on.
-            QCOMPARE(ones.work[i].technique, i == 0 ? Technique::Direct : Technique::TenComplement);
+            // Rods 13 and 12 show 0 and pass the borrow on; rod 11 gives it.
+            QCOMPARE(ones.work[i].technique,
+                     i + 1 == ones.work.size() ? Technique::Direct : Technique::TenComplement);
         }
     }
 
@@ -259,13 +266,18 @@ private slots:
         const int ten = int(Technique::TenComplement), both = int(Technique::BothComplements);
         QTest::newRow("chained carry to rod 0") << "99999999999999" << true << "1"
                                                 << "100000000000000" << 15 << ten;
+        // The last rod takes its 1 by the complement of 5: its own rule, not
+        // the step's.
         QTest::newRow("chained carry ending by the complement of 5")
             << "499999999999999" << true << "1"
-            << "500000000000000" << 15 << both;
+            << "500000000000000" << 15 << ten;
         QTest::newRow("chained borrow from rod 0") << "100000000000000" << false << "1"
                                                    << "099999999999999" << 15 << ten;
         QTest::newRow("chained borrow by the complement of 5") << "500000000000000" << false << "1"
-                                                               << "499999999999999" << 15 << both;
+                                                               << "499999999999999" << 15 << ten;
+        QTest::newRow("the digit's own rod by the complement of 5")
+            << "000000000000015" << true << "7"
+            << "000000000000022" << 2 << both;
         QTest::newRow("fifteen fives") << "444444444444444" << true << "111111111111111"
                                        << "555555555555555" << 1 << int(Technique::FiveComplement);
         QTest::newRow("fifteen rods taken") << "999999999999999" << false << "123456789012345"
@@ -719,36 +731,71 @@ private slots:
     }
 
     // What a lesson says along a whole exercise, next move by next move:
-    // each hint names the place and the technique in at most 12 words.
+    // each hint names the rod, the step with its technique where one
+    // applies, the bead to press in the cursor's words and what the press
+    // does, in at most 12 words. The digit's own rod comes first, then a
+    // carry's or a borrow's rods, each with its own rule.
     void saysEachHint_data() {
         QTest::addColumn<QString>("exercise");
         QTest::addColumn<QStringList>("hints");
+        QTest::newRow("2 + 2") << "2 + 2"
+                               << QStringList{"ones: plus 2: press the fourth bead: add 2"};
         QTest::newRow("3 + 4") << "3 + 4"
                                << QStringList{
-                                      "ones: plus 4, 5's complement: lower the five-bead",
-                                      "ones: plus 4, 5's complement: take away 1 one-bead",
+                                      "ones: plus 4, 5's complement: press the upper bead: add 5",
+                                      "ones: plus 4, 5's complement: press the third bead: take "
+                                      "away 1",
                                   };
         QTest::newRow("7 + 8") << "7 + 8"
                                << QStringList{
-                                      "ones: plus 8, 10's complement: take away 2 one-beads",
-                                      "ones: plus 8: carry 1 to tens, raise 1 one-bead",
+                                      "ones: plus 8, 10's complement: press the first bead: take "
+                                      "away 2",
+                                      "tens: carry 1: press the first bead: add 1",
                                   };
-        QTest::newRow("13 - 9") << "13 - 9"
-                                << QStringList{
-                                       "ones: minus 9: borrow 1 from tens, take away 1 one-bead",
-                                       "ones: minus 9, 10's complement: raise 1 one-bead",
-                                   };
+        QTest::newRow("13 - 9")
+            << "13 - 9"
+            << QStringList{
+                   "ones: minus 9, 10's complement: press the fourth bead: add 1",
+                   "tens: borrow 1: press the first bead: take away 1",
+               };
+        // 50 - 4: the ones add 6 directly; the tens give their 1 by the
+        // complement of 5, which is theirs, not the step's.
+        QTest::newRow("50 - 4")
+            << "50 - 4"
+            << QStringList{
+                   "ones: minus 4, 10's complement: press the upper bead: add 5",
+                   "ones: minus 4, 10's complement: press the first bead: add 1",
+                   "tens: borrow 1, 5's complement: press the upper bead: take "
+                   "away 5",
+                   "tens: borrow 1, 5's complement: press the fourth bead: add 4",
+               };
         QTest::newRow("358 + 467")
             << "358 + 467"
             << QStringList{
-                   "hundreds: plus 4, 5's complement: lower the five-bead",
-                   "hundreds: plus 4, 5's complement: take away 1 one-bead",
-                   "tens: plus 6, both complements: take away 4, raise the five-bead",
-                   "tens: plus 6, both complements: take away 4, raise 1 one-bead",
-                   "tens: plus 6: carry 1 to hundreds, raise 1 one-bead",
-                   "ones: plus 7, 10's complement: take away 3 one-beads",
-                   "ones: plus 7: carry 1 to tens, raise 1 one-bead",
+                   "hundreds: plus 4, 5's complement: press the upper bead: add 5",
+                   "hundreds: plus 4, 5's complement: press the third bead: take away 1",
+                   "tens: plus 6, both complements: press the upper bead: take away 5",
+                   "tens: plus 6, both complements: press the first bead: add 1",
+                   "hundreds: carry 1: press the third bead: add 1",
+                   "ones: plus 7, 10's complement: press the first bead: take away 3",
+                   "tens: carry 1: press the second bead: add 1",
                };
+        QTest::newRow("1000 - 1") << "1000 - 1"
+                                  << QStringList{
+                                         "ones: minus 1, 10's complement: press the upper bead: "
+                                         "add 5",
+                                         "ones: minus 1, 10's complement: press the fourth bead: "
+                                         "add 4",
+                                         "tens: borrow 1, 10's complement: press the upper bead: "
+                                         "add 5",
+                                         "tens: borrow 1, 10's complement: press the fourth bead: "
+                                         "add 4",
+                                         "hundreds: borrow 1, 10's complement: press the upper "
+                                         "bead: add 5",
+                                         "hundreds: borrow 1, 10's complement: press the fourth "
+                                         "bead: add 4",
+                                         "thousands: borrow 1: press the first bead: take away 1",
+                                     };
     }
     void saysEachHint() {
         QFETCH(QString, exercise);
@@ -765,10 +812,28 @@ private slots:
         for (Location at = locate(*plan, state, 0); at.standing == Standing::OnPlan;
              at = locate(*plan, state, at.step)) {
             said << words.hint(*plan, at);
-            QVERIFY2(said.last().split(QLatin1Char(' ')).size() <= 12, qPrintable(said.last()));
             state = pressed(state, *at.next);
         }
         QCOMPARE(said, hints);
+    }
+
+    // A learner who knows no technique presses exactly what each hint
+    // names, on the rod it names, in every exercise of many draws of each
+    // level: every press is right and the result comes in as many presses
+    // as the plan has moves. Each hint is at most 12 words, names a
+    // complement only where its rod's rule is one, and names it on the
+    // digit's rod in every hint of a complement's step.
+    void hintsAloneReachTheResult() {
+        app::useLocale(QLocale(QStringLiteral("en_US")));
+        ExerciseGenerator generator(20261218);
+        for (int l = 1; l <= kLevelCount; ++l)
+            for (const Operation op : {Operation::Add, Operation::Subtract})
+                for (int draw = 0; draw < 150; ++draw) {
+                    const Exercise exercise = generator.next(static_cast<Level>(l), op);
+                    QVERIFY(followHints(exercise));
+                }
+        for (const Exercise& exercise : kWalked)
+            QVERIFY(followHints(exercise));
     }
 
     // A typed line as the locale writes numbers. "outcome" is the exercise
@@ -1057,6 +1122,74 @@ private slots:
 
 private:
     // One plan of the exhaustive table; false with a QTest failure recorded.
+    // Follows an exercise by its hints' words alone: the place before the
+    // first colon names the rod, "press the ... bead" the bead.
+    static bool followHints(const Exercise& exercise) {
+        const std::optional<Placement> placement = place(exercise);
+        if (!placement)
+            return false;
+        const auto placeOf = [&placement](int rod) {
+            return tovrin::placeName(rod, placement->decimals);
+        };
+        const app::LessonWords words(placeOf);
+        Session session;
+        if (!session.start(exercise, placement->start))
+            return false;
+        const Plan& plan = session.plan();
+        std::size_t moves = 0;
+        for (const Step& step : plan.steps)
+            moves += step.moves.size();
+        static const QStringList beads = {"first", "second", "third", "fourth", "upper"};
+        const QRegularExpression form(
+            QStringLiteral("^([a-z ]+): (plus|minus|carry|borrow) ([^:]*): press the (\\w+) bead: "
+                           "(add|take away) [1-5]$"));
+        Digits frame = placement->start;
+        std::size_t presses = 0;
+        while (session.phase() == Phase::Working) {
+            const Location& at = session.location();
+            const QString hint = words.hint(plan, at);
+            const QRegularExpressionMatch m = form.match(hint);
+            if (!m.hasMatch() || hint.split(QLatin1Char(' ')).size() > 12 || presses >= moves) {
+                qWarning() << "hint" << hint;
+                return false;
+            }
+            int rod = -1;
+            for (int r = 0; r < kRods; ++r)
+                if (placeOf(r) == m.captured(1))
+                    rod = r;
+            const int bead = static_cast<int>(beads.indexOf(m.captured(4)));
+            // The technique named is the rule of the rod pressed.
+            const Step& step = plan.steps[std::size_t(at.step)];
+            const RodWork* work = nullptr;
+            step.actionOf(*at.next, &work);
+            const Technique rule = work->role == Role::Digit ? step.technique : work->technique;
+            static const char* const named[] = {"", "5's complement", "10's complement",
+                                                "both complements"};
+            const QString tail = m.captured(3);
+            const bool namesRule = rule == Technique::Direct
+                                       ? !tail.contains(QLatin1String("complement"))
+                                       : tail.endsWith(QLatin1String(named[int(rule)]));
+            if (rod < 0 || bead < 0 || !namesRule) {
+                qWarning() << "hint" << hint;
+                return false;
+            }
+            frame::Change change;
+            change.cause = frame::Cause::Press;
+            change.rod = rod;
+            change.row = static_cast<Row>(bead);
+            change.before = frame;
+            frame = pressed(frame, {rod, change.row});
+            change.after = frame;
+            const Followed f = session.follow(change);
+            ++presses;
+            if (f.kind != Followed::Right && f.kind != Followed::Finished) {
+                qWarning() << "hint" << hint << "was not right";
+                return false;
+            }
+        }
+        return session.phase() == Phase::Done && presses == moves && session.right() == 1;
+    }
+
     bool checkPlan(std::uint64_t a, std::uint64_t b, Operation op) {
         const std::optional<Plan> plan = makePlan(rods(a), rods(b), op);
         if (!plan)
@@ -1080,11 +1213,9 @@ private:
             std::size_t move = 0;
             int lastWorked = -1;
             for (const RodWork& work : step.work) {
-                // Adding runs from the digit's rod leftwards; taking away
-                // comes back from the leftmost rod to the digit's rod.
-                const int expectedRod = lastWorked < 0
-                                            ? (op == Operation::Add ? step.rod : work.rod)
-                                            : lastWorked + (op == Operation::Add ? -1 : 1);
+                // From the digit's rod leftwards, a carry's or a borrow's
+                // rods after it.
+                const int expectedRod = lastWorked < 0 ? step.rod : lastWorked - 1;
                 if (work.rod != expectedRod || work.before != state[std::size_t(work.rod)])
                     return false;
                 lastWorked = work.rod;
@@ -1107,14 +1238,14 @@ private:
                 if (state[std::size_t(work.rod)] != work.after ||
                     work.after - work.before != work.change)
                     return false;
-                byFive = byFive || !oneWay(work);
+                // The digit's own rod names the step: beads against its way
+                // only under a complement of 5.
+                if (work.role == Role::Digit)
+                    byFive = !oneWay(work);
             }
             if (move != step.moves.size() || step.after != state)
                 return false;
-            if (op == Operation::Subtract && step.work[step.work.size() - 1].rod != step.rod)
-                return false;
-            // One rod when the digit fits on it; beads against the
-            // operation's way only under a complement of 5.
+            // One rod when the digit fits on it.
             const Technique named =
                 step.work.size() == 1
                     ? (byFive ? Technique::FiveComplement : Technique::Direct)

@@ -239,8 +239,8 @@ private slots:
         // H gives the next move and marks the beads it moves.
         key(h, Qt::Key_H);
         QCOMPARE(lessonLine(h),
-                 QStringLiteral("358 plus 467 — hundreds: plus 4, 5's complement: lower the "
-                                "five-bead"));
+                 QStringLiteral("358 plus 467 — hundreds: plus 4, 5's complement: press the "
+                                "upper bead: add 5"));
         QCOMPARE(view.markedBeads(), (std::vector<frame::Bead>{{Row::img5, 12}}));
         h.click(Row::img5, 12);
         QVERIFY(view.markedBeads().empty());
@@ -278,10 +278,10 @@ private slots:
                                              << "not yet: hundreds first";
         QTest::newRow("a rod with no work") << "7 + 8"
                                             << "12:1"
-                                            << "not that rod: ones now";
+                                            << "not that rod: ones: press the first bead";
         QTest::newRow("a wrong bead on the rod") << "5 + 7"
                                                  << "14:1"
-                                                 << "not that bead: raise the five-bead";
+                                                 << "not that bead: press the upper bead";
         QTest::newRow("a second move off the plan") << "7 + 8"
                                                     << "12:1 14:5"
                                                     << "off the plan: Ctrl+Z takes back";
@@ -355,7 +355,8 @@ private slots:
                            "tens 0: off the plan: Ctrl+Z takes back",
                            "tens 1: off the plan: Ctrl+Z takes back",
                            "tens 6: back on the plan",
-                           "hundreds: minus 4: take away 4 one-beads"}
+                           "hundreds: minus 4: press the first bead: take away 4. G goes to its "
+                           "bead"}
             << "0/0";
         QTest::newRow("a press that skips a step")
             << "24.67 + 79.29"
@@ -367,7 +368,7 @@ private slots:
                            "tens 4",
                            "tens 0",
                            "hundreds 1",
-                           "tenths 9: not that bead: raise 2 one-beads"}
+                           "tenths 9: not that bead: press the third bead"}
             << "0/0";
         QTest::newRow("digit keys set the result")
             << "904 - 387"
@@ -492,6 +493,78 @@ private slots:
         const lesson::Session& s = h.window->lessons().session();
         h.click(s.location().next->row, 14);
         QCOMPARE(s.phase(), lesson::Phase::Done);
+    }
+
+    // By keys alone: each exercise starts with the cursor on the first
+    // number's highest rod; H while setting says which digit goes on which
+    // rod; G takes the cursor to the next rod to set, then to the bead each
+    // hint names, and Space presses it. 368 + 687 takes 5 keys to set and 2
+    // a press, every press right.
+    void leadsTheLearnerToEachBead() {
+        test::Harness h;
+        Heard said(h);
+        h.messages.answers = QStringList{QStringLiteral("368 + 687")};
+        focusFrame(h);
+        h.window->lessons().askOwnExercise();
+        focusFrame(h);
+        frame::FrameView& view = h.frame().view();
+        QCOMPARE(view.cursor(), (frame::Bead{Row::img5, 12}));
+        said.take();
+        key(h, Qt::Key_H);
+        QCOMPARE(said.take(), QStringLiteral("set 368: hundreds 3, tens 6, and ones 8"));
+        int keys = 0;
+        for (const int digit : {3, 6, 8}) {
+            if (digit != 3) {
+                key(h, Qt::Key_G);
+                ++keys;
+            }
+            key(h, Qt::Key_0 + digit);
+            ++keys;
+        }
+        QCOMPARE(keys, 5);
+        QCOMPARE(h.digits(), QStringLiteral("000000000000368"));
+        const lesson::Session& s = h.window->lessons().session();
+        QCOMPARE(s.phase(), lesson::Phase::Working);
+        int presses = 0;
+        keys = 0;
+        while (s.phase() == lesson::Phase::Working && presses < 20) {
+            const lesson::Move next = *s.location().next;
+            key(h, Qt::Key_G);
+            QCOMPARE(view.cursor(), (frame::Bead{next.row, next.rod}));
+            key(h, Qt::Key_Space);
+            keys += 2;
+            ++presses;
+            QVERIFY(s.onPlan());
+        }
+        QCOMPARE(h.digits(), QStringLiteral("000000000001055"));
+        QCOMPARE(s.right(), 1);
+        QCOMPARE(keys, 2 * presses);
+        qInfo("368 + 687: 5 keys to set the first number, %d presses in %d keys", presses, keys);
+        // A wrong first number is told, and what it should be.
+        h.messages.answers = QStringList{QStringLiteral("593 + 1")};
+        h.window->lessons().askOwnExercise();
+        focusFrame(h);
+        act(h, QStringLiteral("=5930"));
+        said.take();
+        key(h, Qt::Key_H);
+        QCOMPARE(said.take(),
+                 QStringLiteral("reads 5,930; set 593: hundreds 5, tens 9, and ones 3"));
+        key(h, Qt::Key_G);
+        QCOMPARE(view.cursor().rod, 11);
+    }
+
+    // G on the bead it would go to says where the cursor is.
+    void goesNowhereWhenThere() {
+        test::Harness h;
+        Heard said(h);
+        h.messages.answers = QStringList{QStringLiteral("2 + 2")};
+        h.window->lessons().askOwnExercise();
+        act(h, QStringLiteral("#14:2"));
+        key(h, Qt::Key_G);
+        QCOMPARE(h.frame().view().cursor(), (frame::Bead{Row::img4, 14}));
+        said.take();
+        key(h, Qt::Key_G);
+        QCOMPARE(said.take(), QStringLiteral("ones 2, fourth"));
     }
 
     // The teacher's line: what cannot be taken is said, and asked again.

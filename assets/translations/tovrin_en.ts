@@ -149,44 +149,19 @@
         <extracomment>A lesson&apos;s level: numbers with decimal places.</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>raise %n one-bead(s)</source>
-        <extracomment>One press: %n one-beads pushed up to the beam.</extracomment>
-        <translation>
-            <numerusform>raise %n one-bead</numerusform>
-            <numerusform>raise %n one-beads</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>take away %n one-bead(s)</source>
-        <extracomment>One press: %n one-beads taken away from the beam.</extracomment>
-        <translation>
-            <numerusform>take away %n one-bead</numerusform>
-            <numerusform>take away %n one-beads</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>lower the five-bead</source>
-        <extracomment>One press: the five-bead pushed down to the beam.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>raise the five-bead</source>
-        <extracomment>One press: the five-bead pushed up, away from the beam.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>take away %1</source>
+        <extracomment>What a press does on its rod: %1 taken away (one-beads taken from the beam).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>add %1</source>
-        <extracomment>The part of a complement of 10 done on this rod: %1 added.</extracomment>
+        <extracomment>What a press does on its rod: %1 added (one-beads raised to the beam).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>One move: %1 what this rod is asked to do, %2 the press (&quot;take away 4, raise the five-bead&quot;).</extracomment>
+        <extracomment>G on the bead it goes to: %1 the rod (&quot;tens 5&quot;), %2 the bead (&quot;third&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -200,18 +175,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: %2: %3</source>
-        <extracomment>A hint: %1 the place of the digit&apos;s rod (&quot;tens&quot;), %2 the step (&quot;plus 6, 10&apos;s complement&quot;), %3 the next move (&quot;take away 4, raise the five-bead&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not yet: %1 first</source>
         <extracomment>A move on a later digit&apos;s rod: %1 the place to work first (&quot;hundreds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not that bead: %1, %2</source>
-        <extracomment>A wrong bead on a rod of the step: %1 the place, %2 the press that was due.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -270,11 +235,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>set %1</source>
-        <extracomment>The hint while the first number is being set: %1 that number.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>off the plan: Ctrl+Z takes back</source>
         <extracomment>A move made while the frame is off the plan, and the hint then.</extracomment>
         <translation type="unfinished"></translation>
@@ -301,12 +261,12 @@
     </message>
     <message>
         <source>Hint</source>
-        <extracomment>The menu&apos;s command for the next move; H is its key.</extracomment>
+        <extracomment>The menu&apos;s command for the next move.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next exercise</source>
-        <extracomment>The menu&apos;s command for a new exercise; N is its key.</extracomment>
+        <extracomment>The menu&apos;s command for a new exercise.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -334,22 +294,12 @@
     </message>
     <message>
         <source>not that bead: %1</source>
-        <extracomment>A wrong bead on the rod to work: %1 the press that was due there.</extracomment>
+        <extracomment>A wrong bead on the rod to work, at most 8 words: %1 the bead that was due (&quot;press the third bead&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1. H for a hint</source>
         <extracomment>Said once a run, after the first task: %1 the task and what comes first (&quot;358 plus 467: set 358&quot;), then the key that gives the next move.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>carry 1 to %1, %2</source>
-        <extracomment>A move on the rod a carry goes to: %1 its place, as the rods are named (&quot;hundreds&quot;; phrase it so that the name stands as it is), %2 the move (&quot;raise 1 one-bead&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>borrow 1 from %1, %2</source>
-        <extracomment>A move on the rod a borrow comes from: %1 its place, as the rods are named (&quot;hundreds&quot;; phrase it so that the name stands as it is), %2 the move (&quot;take away 1 one-bead&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -418,6 +368,94 @@
     <message>
         <source>back: reads %1</source>
         <extracomment>A change of several rods taken back (a Preset): %1 what the frame reads now.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. G goes to its bead</source>
+        <extracomment>Said once a run, after the first hint: %1 the hint, then the key that takes the cursor to the bead it names (the same letter as the key itself).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>press the %1 bead</source>
+        <extracomment>The bead to press: %1 the bead as the keyboard cursor names it (&quot;third&quot;, &quot;upper&quot;); make it agree with that word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carry 1, 5&apos;s complement</source>
+        <extracomment>A hint&apos;s step on the rod a carry goes to, which takes the 1 by the complement of 5 (4 + 1 is +5 -4); the school words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carry 1, 10&apos;s complement</source>
+        <extracomment>A hint&apos;s step on a rod showing 9 that a carry reaches: it becomes 0 and passes the 1 on, by the complement of 10.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carry 1</source>
+        <extracomment>A hint&apos;s step on the rod the 1 of a complement of 10 is carried to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borrow 1, 5&apos;s complement</source>
+        <extracomment>A hint&apos;s step on the rod a borrow takes its 1 from, by the complement of 5 (5 - 1 is -5 +4); the school words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borrow 1, 10&apos;s complement</source>
+        <extracomment>A hint&apos;s step on a rod showing 0 that a borrow passes through: it becomes 9 and passes the borrow on, by the complement of 10.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borrow 1</source>
+        <extracomment>A hint&apos;s step on the rod the 1 of a complement of 10 is borrowed from.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2: %3: %4</source>
+        <extracomment>A hint, at most 12 words: %1 the place of the rod to press (&quot;tens&quot;), %2 the step (&quot;plus 6, 10&apos;s complement&quot;, &quot;carry 1&quot;), %3 the bead to press (&quot;press the third bead&quot;), %4 what the press does on that rod (&quot;take away 2&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not that rod: %1: %2</source>
+        <extracomment>A move on another rod than the one due, at most 8 words: %1 that rod&apos;s place (&quot;tens&quot;), %2 the bead that was due there (&quot;press the third bead&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A rod and the digit to set on it, in a list: %1 its place (&quot;tens&quot;), %2 the digit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set %1: %2</source>
+        <extracomment>The hint while the first number is set: %1 the number, %2 its digits on their rods (&quot;hundreds 3, tens 5 and ones 8&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reads %1; set %2: %3</source>
+        <extracomment>The hint while the first number is set and the frame shows another: %1 what it reads, %2 the number to set, %3 its digits on their rods.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>key</comment>
+        <extracomment>The key for a hint: one letter, the first of the word for a hint where it can be, the same as in &quot;H for a hint&quot;; not R, G&apos;s or N&apos;s letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the bead</source>
+        <extracomment>The menu&apos;s command that takes the cursor to the bead of the next move.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>key</comment>
+        <extracomment>The key that takes the cursor to the next move&apos;s bead: one letter, the same as in &quot;G goes to its bead&quot;; not R, H&apos;s or N&apos;s letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>key</comment>
+        <extracomment>The key for the next exercise: one letter, the same as in &quot;N for the next&quot;; not R, H&apos;s or G&apos;s letter.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include "entry/messagebox.h"
 #include "entry/presetentry.h"
 #include "frame/framemodel.h"
+#include "frame/frametext.h"
 #include "frame/frameview.h"
 
 #include <QAction>
@@ -25,15 +26,29 @@ LessonCoach::LessonCoach(QWidget& window, frame::FrameModel& model, frame::Frame
       narrator_(narrator),
       words_(std::make_unique<LessonWords>([&model](int rod) { return model.placeName(rod); })) {
     setObjectName(QStringLiteral("lessons"));
-    //: The menu's command for the next move; H is its key.
-    hint_ = command(LessonWords::tr("Hint"), QKeySequence(Qt::Key_H), &LessonCoach::hint);
-    //: The menu's command for a new exercise; N is its key.
-    next_ = command(LessonWords::tr("Next exercise"), QKeySequence(Qt::Key_N), &LessonCoach::next);
+    // Each key's letter comes with the language, as the sentences that
+    // name it do.
+    //: The menu's command for the next move.
+    hint_ = command(LessonWords::tr("Hint"),
+                    //: The key for a hint: one letter, the first of the word for a hint where it
+                    //: can be, the same as in "H for a hint"; not R, G's or N's letter.
+                    LessonWords::tr("H", "key"), &LessonCoach::hint);
+    //: The menu's command that takes the cursor to the bead of the next move.
+    go_ = command(LessonWords::tr("Go to the bead"),
+                  //: The key that takes the cursor to the next move's bead: one letter, the same
+                  //: as in "G goes to its bead"; not R, H's or N's letter.
+                  LessonWords::tr("G", "key"), &LessonCoach::goToMove);
+    //: The menu's command for a new exercise.
+    next_ = command(LessonWords::tr("Next exercise"),
+                    //: The key for the next exercise: one letter, the same as in "N for the
+                    //: next"; not R, H's or G's letter.
+                    LessonWords::tr("N", "key"), &LessonCoach::next);
     //: The menu's command that takes back the last move.
-    takeBack_ = command(LessonWords::tr("Take back"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+    takeBack_ = command(LessonWords::tr("Take back"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::PortableText),
                         &LessonCoach::takeBack);
     //: The menu's command that ends the lesson.
-    end_ = command(LessonWords::tr("End lesson"), QKeySequence(Qt::Key_Escape), &LessonCoach::end);
+    end_ = command(LessonWords::tr("End lesson"), QStringLiteral("Esc"), &LessonCoach::end);
     connect(&model_, &frame::FrameModel::changed, this, &LessonCoach::follow);
     connect(&model_, &frame::FrameModel::decimalPlacesRefused, this, &LessonCoach::placesRefused);
 }
@@ -42,10 +57,9 @@ LessonCoach::~LessonCoach() = default;
 
 // A command of the lesson: its key works on the frame while a lesson runs,
 // and the menu shows the same action with the key beside it.
-QAction* LessonCoach::command(const QString& text, const QKeySequence& key,
-                              void (LessonCoach::*run)()) {
+QAction* LessonCoach::command(const QString& text, const QString& key, void (LessonCoach::*run)()) {
     auto* action = new QAction(text, this);
-    action->setShortcut(key);
+    action->setShortcut(QKeySequence::fromString(key, QKeySequence::PortableText));
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setAutoRepeat(false);
     action->setEnabled(false);
@@ -105,8 +119,11 @@ bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
     // The lesson's own decimal places, over the user's, which stay kept.
     model_.setDigits(lesson::Digits{}, Cause::Lesson);
     model_.holdDecimalPlaces(session_.placement().decimals);
-    for (QAction* action : {hint_, next_, takeBack_, end_})
+    for (QAction* action : {hint_, go_, next_, takeBack_, end_})
         action->setEnabled(true);
+    // The cursor on the first number's highest rod, where setting it
+    // begins.
+    view_.placeCursorAt({frame::Row::img5, firstRodToSet()});
     view_.markBeads({});
     if (!wasActive)
         emit activeChanged(true);
@@ -177,9 +194,7 @@ void LessonCoach::hint() {
     QString text;
     std::vector<frame::Bead> beads;
     if (session_.phase() == Phase::Setting) {
-        const lesson::Exercise& e = session_.exercise();
-        //: The hint while the first number is being set: %1 that number.
-        text = LessonWords::tr("set %1").arg(LessonWords::number(e.a, e.decimals));
+        text = words_->setting(session_.placement(), model_.digits(), model_.reading());
     } else if (session_.phase() == Phase::Done) {
         text = LessonWords::result(session_);
     } else if (!session_.onPlan()) {
@@ -195,7 +210,48 @@ void LessonCoach::hint() {
     }
     view_.markBeads(beads);
     show(text);
+    if (!beads.empty() && !std::exchange(toldGo_, true))
+        text = LessonWords::withGoKey(text);
     narrator_.say(text);
+}
+
+int LessonCoach::firstRodToSet() const {
+    const lesson::Placement& p = session_.placement();
+    const int ones = lesson::kRods - 1 - p.decimals;
+    int first = ones;
+    for (int rod = 0; rod < ones; ++rod)
+        if (p.start[static_cast<std::size_t>(rod)] != 0) {
+            first = rod;
+            break;
+        }
+    // A rod left of it that shows a digit is to be cleared first.
+    for (int rod = 0; rod < lesson::kRods; ++rod)
+        if (model_.digit(rod) != p.start[static_cast<std::size_t>(rod)])
+            return rod;
+    return first;
+}
+
+void LessonCoach::goToMove() {
+    if (!active_)
+        return;
+    frame::Bead target{frame::Row::img5, firstRodToSet()};
+    if (session_.phase() != Phase::Setting) {
+        const lesson::Location& at = session_.location();
+        if (session_.phase() == Phase::Done || !session_.onPlan() || !at.next) {
+            hint(); // the result, or how to get back on the plan
+            return;
+        }
+        target = {at.next->row, at.next->rod};
+    }
+    if (view_.cursor() == target) {
+        //: G on the bead it goes to: %1 the rod ("tens 5"), %2 the bead ("third").
+        narrator_.say(LessonWords::tr("%1, %2").arg(
+            frame::FrameText::rodName(model_, target.rod),
+            frame::FrameText::beadName(target.row,
+                                       frame::beadCounts(target.row, model_.digit(target.rod)))));
+        return;
+    }
+    view_.placeCursorAt(target);
 }
 
 void LessonCoach::takeBack() {
@@ -242,7 +298,7 @@ void LessonCoach::next() {
 
 void LessonCoach::stop() {
     active_ = false;
-    for (QAction* action : {hint_, next_, takeBack_, end_})
+    for (QAction* action : {hint_, go_, next_, takeBack_, end_})
         action->setEnabled(false);
     view_.markBeads({});
     line_.clear();

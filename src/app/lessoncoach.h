@@ -3,8 +3,9 @@
 // with the teacher's own exercise. The coach follows each change of the
 // frame through the session, which judges it, and says what it was; its
 // commands are actions on the frame, each with its one key: the next move
-// (H, its beads marked), take back (Ctrl+Z), the next exercise (N) and the
-// end of the lesson (Escape). Outside a lesson it computes nothing and the
+// (H, its beads marked), the way to its bead (G), take back (Ctrl+Z), the
+// next exercise (N) and the end of the lesson (Escape); the letters are the
+// learner's language's own. Outside a lesson it computes nothing and the
 // frame is a plain counting frame.
 
 #include "lesson/lessonname.h"
@@ -65,6 +66,7 @@ public:
     QAction& nextAction() const { return *next_; }
     QAction& takeBackAction() const { return *takeBack_; }
     QAction& endAction() const { return *end_; }
+    QAction& goAction() const { return *go_; }
 
     // Draws exercises of `choice` from now on and starts the first.
     void startLevel(LessonChoice choice);
@@ -75,6 +77,9 @@ public:
     // Starts one exercise; false, and nothing changes, when it does not fit.
     bool startExercise(const lesson::Exercise& exercise);
     void hint();
+    // Takes the cursor to the bead of the next move, or, while the first
+    // number is set, to the first rod still to set.
+    void goToMove();
     void takeBack();
     void next();
     void end();
@@ -87,7 +92,10 @@ signals:
     void chosen(tovrin::lesson::LessonKind choice);
 
 private:
-    QAction* command(const QString& text, const QKeySequence& key, void (LessonCoach::*run)());
+    QAction* command(const QString& text, const QString& key, void (LessonCoach::*run)());
+    // The first rod that does not show the first number's digit yet; the
+    // number's highest rod when all do.
+    int firstRodToSet() const;
     void follow(const frame::Change& change);
     void placesRefused();
     // Shows `said` on the lesson's line, after the task.
@@ -109,8 +117,10 @@ private:
     QAction* next_ = nullptr;
     QAction* takeBack_ = nullptr;
     QAction* end_ = nullptr;
+    QAction* go_ = nullptr;
     bool active_ = false;
     bool toldKeys_ = false; // H told once a run
+    bool toldGo_ = false;   // G told once a run, with the first hint
     QString line_;
     Tone tone_ = Tone::Plain;
 };

@@ -17,8 +17,8 @@ LessonMenu::LessonMenu(LessonCoach& coach, frame::FrameView& view)
 
 void LessonMenu::fill(QMenu& menu) {
     if (coach_.active()) {
-        menu.addActions({&coach_.hintAction(), &coach_.nextAction(), &coach_.takeBackAction(),
-                         &coach_.endAction()});
+        menu.addActions({&coach_.hintAction(), &coach_.goAction(), &coach_.nextAction(),
+                         &coach_.takeBackAction(), &coach_.endAction()});
         menu.addSeparator();
     }
     const std::optional<LessonChoice> last = coach_.lastChoice();

@@ -1,6 +1,10 @@
 #include "app/lessonwords.h"
 
+#include "frame/frametext.h"
+
 #include <QLocale>
+#include <QStringList>
+#include <algorithm>
 
 namespace tovrin::app {
 
@@ -59,6 +63,12 @@ QString LessonWords::withHintKey(const QString& said) {
     return tr("%1. H for a hint").arg(said);
 }
 
+QString LessonWords::withGoKey(const QString& hint) {
+    //: Said once a run, after the first hint: %1 the hint, then the key that takes the cursor to
+    //: the bead it names (the same letter as the key itself).
+    return tr("%1. G goes to its bead").arg(hint);
+}
+
 QString LessonWords::nowWork(const lesson::Exercise& e) {
     const QString b = number(e.b, e.decimals);
     return e.operation == Operation::Add
@@ -94,59 +104,92 @@ QString LessonWords::levelName(lesson::Level level) {
     return {};
 }
 
-QString LessonWords::move(const lesson::Step& step, const lesson::Move& m, bool withChange) const {
-    for (const lesson::RodWork& work : step.work)
-        for (const lesson::Action& action : work.actions) {
-            if (!(action.move == m))
-                continue;
-            QString act;
-            switch (action.kind) {
-            case ActionKind::RaiseOnes:
-                //: One press: %n one-beads pushed up to the beam.
-                act = tr("raise %n one-bead(s)", nullptr, action.count);
-                break;
-            case ActionKind::TakeOnes:
-                //: One press: %n one-beads taken away from the beam.
-                act = tr("take away %n one-bead(s)", nullptr, action.count);
-                break;
-            case ActionKind::LowerFive:
-                //: One press: the five-bead pushed down to the beam.
-                act = tr("lower the five-bead");
-                break;
-            case ActionKind::RaiseFive:
-                //: One press: the five-bead pushed up, away from the beam.
-                act = tr("raise the five-bead");
-                break;
-            }
-            if (!withChange)
-                return act;
-            const QString place = placeOf_(work.rod);
-            // What the rod is asked to do, where the move alone does not
-            // tell it: a complement of 10 takes away or adds 10 less the digit.
-            QString said = act;
-            if (work.technique == Technique::TenComplement && work.actions.size() > 1) {
-                const QString change =
-                    work.change < 0
-                        //: The part of a complement of 10 done on this rod: %1 taken away.
-                        ? tr("take away %1").arg(count(-work.change))
-                        //: The part of a complement of 10 done on this rod: %1 added.
-                        : tr("add %1").arg(count(work.change));
-                //: One move: %1 what this rod is asked to do, %2 the press ("take away 4, raise
-                //: the five-bead").
-                said = tr("%1, %2").arg(change, act);
-            }
-            if (work.role == Role::Carry)
-                //: A move on the rod a carry goes to: %1 its place, as the rods are named
-                //: ("hundreds"; phrase it so that the name stands as it is), %2 the move
-                //: ("raise 1 one-bead").
-                return tr("carry 1 to %1, %2").arg(place, said);
-            if (work.role == Role::Borrow)
-                //: A move on the rod a borrow comes from: %1 its place, as the rods are named
-                //: ("hundreds"; phrase it so that the name stands as it is), %2 the move
-                //: ("take away 1 one-bead").
-                return tr("borrow 1 from %1, %2").arg(place, said);
-            return said;
+QString LessonWords::press(frame::Row row) {
+    //: The bead to press: %1 the bead as the keyboard cursor names it ("third", "upper"); make
+    //: it agree with that word.
+    return tr("press the %1 bead").arg(frame::FrameText::beadName(row, false));
+}
+
+QString LessonWords::effect(const lesson::Action& action) {
+    switch (action.kind) {
+    case ActionKind::RaiseOnes:
+        //: What a press does on its rod: %1 added (one-beads raised to the beam).
+        return tr("add %1").arg(count(action.count));
+    case ActionKind::TakeOnes:
+        //: What a press does on its rod: %1 taken away (one-beads taken from the beam).
+        return tr("take away %1").arg(count(action.count));
+    case ActionKind::LowerFive:
+        return tr("add %1").arg(count(5));
+    case ActionKind::RaiseFive:
+        return tr("take away %1").arg(count(5));
+    }
+    return {};
+}
+
+QString LessonWords::stepHead(const lesson::Plan& plan, const lesson::Step& step,
+                              const lesson::RodWork& work) {
+    const QString n = count(step.digit);
+    const bool adds = plan.operation == Operation::Add;
+    if (work.role == Role::Carry)
+        switch (work.technique) {
+        case Technique::FiveComplement:
+            //: A hint's step on the rod a carry goes to, which takes the 1 by the complement of
+            //: 5 (4 + 1 is +5 -4); the school words.
+            return tr("carry 1, 5's complement");
+        case Technique::TenComplement:
+        case Technique::BothComplements:
+            //: A hint's step on a rod showing 9 that a carry reaches: it becomes 0 and passes the
+            //: 1 on, by the complement of 10.
+            return tr("carry 1, 10's complement");
+        case Technique::Direct:
+            //: A hint's step on the rod the 1 of a complement of 10 is carried to.
+            return tr("carry 1");
         }
+    if (work.role == Role::Borrow)
+        switch (work.technique) {
+        case Technique::FiveComplement:
+            //: A hint's step on the rod a borrow takes its 1 from, by the complement of 5 (5 - 1
+            //: is -5 +4); the school words.
+            return tr("borrow 1, 5's complement");
+        case Technique::TenComplement:
+        case Technique::BothComplements:
+            //: A hint's step on a rod showing 0 that a borrow passes through: it becomes 9 and
+            //: passes the borrow on, by the complement of 10.
+            return tr("borrow 1, 10's complement");
+        case Technique::Direct:
+            //: A hint's step on the rod the 1 of a complement of 10 is borrowed from.
+            return tr("borrow 1");
+        }
+    switch (step.technique) {
+    case Technique::Direct:
+        return adds
+                   //: The step of a hint: %1 the digit added on this rod.
+                   ? tr("plus %1").arg(n)
+                   //: The step of a hint: %1 the digit taken away on this rod.
+                   : tr("minus %1").arg(n);
+    case Technique::FiveComplement:
+        return adds
+                   //: The step of a hint: %1 the digit added by the complement of 5 ("5's
+                   //: friend"); use the school word.
+                   ? tr("plus %1, 5's complement").arg(n)
+                   //: The step of a hint: %1 the digit taken away by the complement of 5.
+                   : tr("minus %1, 5's complement").arg(n);
+    case Technique::TenComplement:
+        return adds
+                   //: The step of a hint: %1 the digit added by the complement of 10 ("10's
+                   //: friend"); use the school word.
+                   ? tr("plus %1, 10's complement").arg(n)
+                   //: The step of a hint: %1 the digit taken away by the complement of 10.
+                   : tr("minus %1, 10's complement").arg(n);
+    case Technique::BothComplements:
+        return adds
+                   //: The step of a hint: %1 the digit added by the complement of 10 with a part
+                   //: done by the complement of 5.
+                   ? tr("plus %1, both complements").arg(n)
+                   //: The step of a hint: %1 the digit taken away by the complement of 10 with a
+                   //: part done by the complement of 5.
+                   : tr("minus %1, both complements").arg(n);
+    }
     return {};
 }
 
@@ -155,48 +198,16 @@ QString LessonWords::hint(const lesson::Plan& plan, const lesson::Location& at) 
         at.step >= static_cast<int>(plan.steps.size()))
         return {};
     const lesson::Step& step = plan.steps[static_cast<std::size_t>(at.step)];
-    const QString n = count(step.digit);
-    const bool adds = plan.operation == Operation::Add;
-    // A carry or a borrow names its technique itself.
-    const bool onItsRod = step.digitWork().rod == at.next->rod;
-    QString head;
-    switch (onItsRod ? step.technique : Technique::Direct) {
-    case Technique::Direct:
-        head = adds
-                   //: The step of a hint: %1 the digit added on this rod.
-                   ? tr("plus %1").arg(n)
-                   //: The step of a hint: %1 the digit taken away on this rod.
-                   : tr("minus %1").arg(n);
-        break;
-    case Technique::FiveComplement:
-        head = adds
-                   //: The step of a hint: %1 the digit added by the complement of 5 ("5's
-                   //: friend"); use the school word.
-                   ? tr("plus %1, 5's complement").arg(n)
-                   //: The step of a hint: %1 the digit taken away by the complement of 5.
-                   : tr("minus %1, 5's complement").arg(n);
-        break;
-    case Technique::TenComplement:
-        head = adds
-                   //: The step of a hint: %1 the digit added by the complement of 10 ("10's
-                   //: friend"); use the school word.
-                   ? tr("plus %1, 10's complement").arg(n)
-                   //: The step of a hint: %1 the digit taken away by the complement of 10.
-                   : tr("minus %1, 10's complement").arg(n);
-        break;
-    case Technique::BothComplements:
-        head = adds
-                   //: The step of a hint: %1 the digit added by the complement of 10 with a part
-                   //: done by the complement of 5.
-                   ? tr("plus %1, both complements").arg(n)
-                   //: The step of a hint: %1 the digit taken away by the complement of 10 with a
-                   //: part done by the complement of 5.
-                   : tr("minus %1, both complements").arg(n);
-        break;
-    }
-    //: A hint: %1 the place of the digit's rod ("tens"), %2 the step ("plus 6, 10's
-    //: complement"), %3 the next move ("take away 4, raise the five-bead").
-    return tr("%1: %2: %3").arg(placeOf_(step.rod), head, move(step, *at.next));
+    const lesson::RodWork* work = nullptr;
+    const lesson::Action* action = step.actionOf(*at.next, &work);
+    if (!action)
+        return {};
+    //: A hint, at most 12 words: %1 the place of the rod to press ("tens"), %2 the step ("plus
+    //: 6, 10's complement", "carry 1"), %3 the bead to press ("press the third bead"), %4 what
+    //: the press does on that rod ("take away 2").
+    return tr("%1: %2: %3: %4")
+        .arg(placeOf_(work->rod), stepHead(plan, step, *work), press(action->move.row),
+             effect(*action));
 }
 
 QString LessonWords::stillOffPlan() {
@@ -229,26 +240,50 @@ QString LessonWords::offPlan(const lesson::Plan& plan, const lesson::Judgement& 
     if (expected < 0)
         return {};
     const lesson::Step& step = plan.steps[static_cast<std::size_t>(expected)];
-    switch (judgement.verdict) {
-    case lesson::Verdict::LaterDigitFirst:
+    if (judgement.verdict == lesson::Verdict::LaterDigitFirst)
         //: A move on a later digit's rod: %1 the place to work first ("hundreds").
         return tr("not yet: %1 first").arg(placeOf_(step.rod));
-    case lesson::Verdict::WrongBead:
-        if (due.next && due.next->rod == pressedRod)
-            //: A wrong bead on the rod to work: %1 the press that was due there.
-            return tr("not that bead: %1").arg(move(step, *due.next, false));
-        if (due.next)
-            //: A wrong bead on a rod of the step: %1 the place, %2 the press that was due.
-            return tr("not that bead: %1, %2")
-                .arg(placeOf_(due.next->rod), move(step, *due.next, false));
-        break;
-    case lesson::Verdict::WrongRod:
-    case lesson::Verdict::Right:
-    case lesson::Verdict::TakenBack:
-        break;
-    }
-    //: A move on a rod that has no work now: %1 the place to work now ("tens").
-    return tr("not that rod: %1 now").arg(placeOf_(due.next ? due.next->rod : step.rod));
+    if (!due.next)
+        //: A move on a rod that has no work now: %1 the place to work now ("tens").
+        return tr("not that rod: %1 now").arg(placeOf_(step.rod));
+    if (judgement.verdict == lesson::Verdict::WrongBead && due.next->rod == pressedRod)
+        //: A wrong bead on the rod to work, at most 8 words: %1 the bead that was due ("press
+        //: the third bead").
+        return tr("not that bead: %1").arg(press(due.next->row));
+    //: A move on another rod than the one due, at most 8 words: %1 that rod's place ("tens"),
+    //: %2 the bead that was due there ("press the third bead").
+    return tr("not that rod: %1: %2").arg(placeOf_(due.next->rod), press(due.next->row));
+}
+
+QString LessonWords::setting(const lesson::Placement& placement, const lesson::Digits& frame,
+                             const QString& reading) const {
+    const lesson::Digits& start = placement.start;
+    // The first number's rods, from its highest digit to the last rod.
+    int first = lesson::kRods - 1;
+    for (int rod = 0; rod < lesson::kRods; ++rod)
+        if (start[static_cast<std::size_t>(rod)] != 0) {
+            first = std::min(rod, lesson::kRods - 1 - placement.decimals);
+            break;
+        }
+    first = std::min(first, lesson::kRods - 1 - placement.decimals);
+    QStringList rods;
+    for (int rod = first; rod < lesson::kRods; ++rod)
+        //: A rod and the digit to set on it, in a list: %1 its place ("tens"), %2 the digit.
+        rods << tr("%1 %2").arg(placeOf_(rod), count(start[static_cast<std::size_t>(rod)]));
+    std::uint64_t a = 0;
+    for (const std::uint8_t d : start)
+        a = a * 10 + d;
+    const QString number = LessonWords::number(a, placement.decimals);
+    const QString list = QLocale().createSeparatedList(rods);
+    const bool clear =
+        std::all_of(frame.begin(), frame.end(), [](std::uint8_t d) { return d == 0; });
+    if (clear)
+        //: The hint while the first number is set: %1 the number, %2 its digits on their rods
+        //: ("hundreds 3, tens 5 and ones 8").
+        return tr("set %1: %2").arg(number, list);
+    //: The hint while the first number is set and the frame shows another: %1 what it reads,
+    //: %2 the number to set, %3 its digits on their rods.
+    return tr("reads %1; set %2: %3").arg(reading, number, list);
 }
 
 QString LessonWords::result(const lesson::Session& session) {

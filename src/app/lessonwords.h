@@ -31,10 +31,12 @@ public:
     static QString start(const lesson::Exercise& exercise, bool firstSet);
     // What is said with the first task of a run: the key for a hint.
     static QString withHintKey(const QString& said);
+    // What is said with the first hint of a run: the key to its bead.
+    static QString withGoKey(const QString& hint);
     // The first number stands: "now plus 467".
     static QString nowWork(const lesson::Exercise& exercise);
-    // The next move in a teacher's words: "tens: plus 6, both complements:
-    // take away 4, raise the five-bead".
+    // The next move in a teacher's words, naming the bead to press: "tens:
+    // plus 6, both complements: press the upper bead: take away 5".
     QString hint(const lesson::Plan& plan, const lesson::Location& at) const;
     // A move off the plan on `pressedRod` and what was due: "not yet:
     // hundreds first". Short: it follows the press's own words.
@@ -56,11 +58,21 @@ public:
     // The levels as the menu offers them.
     static QString levelName(lesson::Level level);
 
+    // The bead to press, in the cursor's words: "press the third bead".
+    static QString press(frame::Row row);
+    // What a press does on its rod: "add 2", "take away 5".
+    static QString effect(const lesson::Action& action);
+    // While the first number is set: its digits on their rods ("set 358:
+    // hundreds 3, tens 5 and ones 8"), and what the frame reads where it
+    // shows something else.
+    QString setting(const lesson::Placement& placement, const lesson::Digits& frame,
+                    const QString& reading) const;
+
 private:
-    // The next move's words: with what its rod is asked to do where the
-    // move alone does not tell it ("take away 4, raise the five-bead"), or
-    // only the press.
-    QString move(const lesson::Step& step, const lesson::Move& move, bool withChange = true) const;
+    // What a hint's rod is asked to do: the step on the digit's rod ("plus
+    // 6, both complements"), or the carry or borrow with that rod's own rule.
+    static QString stepHead(const lesson::Plan& plan, const lesson::Step& step,
+                            const lesson::RodWork& work);
 
     std::function<QString(int rod)> placeOf_;
 };

@@ -76,6 +76,10 @@ public:
     // hears the rod's place and new digit once.
     void press(const Bead& bead, std::optional<int> digit = std::nullopt);
 
+    // Puts the keyboard cursor on `bead`; a screen reader hears where it
+    // lands while the frame has the focus.
+    void placeCursorAt(const Bead& bead) { placeCursor(bead); }
+
     // Beads to show with a mark of their own until the next change of the
     // frame: those a lesson's hint asks to move.
     void markBeads(const std::vector<Bead>& beads);

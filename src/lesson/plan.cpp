@@ -80,12 +80,11 @@ public:
             record(rod, role, amount, rule, -amount, rule);
             return true;
         }
-        // The borrow comes first, then 10 - amount goes on this rod.
-        if (!take(rod - 1, 1, Role::Borrow))
-            return false;
+        // 10 - amount goes on this rod, then the borrow: the same order as
+        // a carry's, this rod's own work first.
         const int back = 10 - amount;
         record(rod, role, amount, rule, back, addRule(state_[rod], back));
-        return true;
+        return take(rod - 1, 1, Role::Borrow);
     }
 
 private:
@@ -113,16 +112,16 @@ private:
 };
 
 // The step's name as a teacher gives it: the rule of the digit's rod, and
-// "both" when a complement of 10 has any of its rods worked by the
-// complement of 5.
+// "both" when a complement of 10 takes away or adds its 10 - n on that rod
+// by the complement of 5. A carry or borrow that the rod to the left takes
+// by the complement of 5 does not make it "both": that is the left rod's
+// own rule for its 1.
 Technique stepTechnique(const Step& step) {
-    const Technique rule = step.digitWork().technique;
-    if (rule != Technique::TenComplement)
-        return rule;
-    const bool byFive = std::any_of(step.work.begin(), step.work.end(), [](const RodWork& w) {
-        return w.changeBy == Technique::FiveComplement;
-    });
-    return byFive ? Technique::BothComplements : Technique::TenComplement;
+    const RodWork& own = step.digitWork();
+    if (own.technique != Technique::TenComplement)
+        return own.technique;
+    return own.changeBy == Technique::FiveComplement ? Technique::BothComplements
+                                                     : Technique::TenComplement;
 }
 
 Location at(Standing standing, int step) {

@@ -106,9 +106,9 @@ struct Step {
     int rod = 0;   // the digit's rod
     int digit = 0; // 1 to 9
     Technique technique = Technique::Direct;
-    // In the teacher's order. Adding: the digit's rod, then each rod that a
-    // carry reaches, leftwards. Taking away: the rod where a borrow stops,
-    // then each rod back to the right, the digit's rod last.
+    // In the teacher's order: the digit's rod, then each rod that a carry
+    // or a borrow reaches, leftwards. (A teacher takes the other order
+    // within a step too; the hints give this one.)
     Few<RodWork, kRods> work;
     Few<Move, 2 * kRods> moves; // every action's move, in the same order
     Digits before{};

@@ -22,6 +22,11 @@ def said(text, words=None):
     return announced.said(text, N, words)
 
 
+def keys(en, pt):
+    """Keys that differ by language: the lesson's letters are the language's own."""
+    return {"en": en, "pt_BR": pt}
+
+
 def rows():
     """(keys, English, Brazilian Portuguese); what is heard is a pattern, a
     said() message, or None for nothing asked."""
@@ -36,27 +41,34 @@ def rows():
         # The task, and the frame's focus back from the dialog, in either order.
         ("7 space plus space 8 Return",
          rf"(?=[\s\S]*^{N}7 plus 8: set 7\. H for a hint{P}$)[\s\S]*^Counting frame, reads 0\b",
-         rf"(?=[\s\S]*^{N}7 mais 8: registre 7\. H dá uma dica{P}$)[\s\S]*^Soroban, marca 0\b"),
+         rf"(?=[\s\S]*^{N}7 mais 8: registre 7\. D dá uma dica{P}$)[\s\S]*^Soroban, marca 0\b"),
         # A right move says the press as outside a lesson, and that the
         # first number stands.
         ("End 7", said("ones 7: now plus 8", words=8), said("unidades 7: agora mais 8", words=8)),
-        # H: the next move with its place and technique.
-        ("h", said("ones: plus 8, 10's complement: take away 2 one-beads", words=12),
-         said("unidades: mais 8, complemento de 10: desça 2 contas de baixo", words=13)),
-        # A press on a rod that has no work: what was due, at once; the
-        # press that puts it back says so.
-        ("Left Left space", said("hundreds 5: not that rod: ones now"),
-         said("centenas 5: esse eixo não: agora unidades")),
+        # The hint key (H, in Portuguese D for "dica"): the next move with
+        # its place, technique and the bead to press; the first one of a run
+        # tells the key to that bead (G, in Portuguese I for "ir").
+        (keys("h", "d"),
+         said("ones: plus 8, 10's complement: press the first bead: take away 2. "
+              "G goes to its bead", words=18),
+         said("unidades: mais 8, complemento de 10: aperte a primeira: tire 2. "
+              "I vai até a conta", words=18)),
+        # A press on a rod that has no work: the rod and the bead that was
+        # due, at once; the press that puts it back says so.
+        ("Left Left space", said("hundreds 5: not that rod: ones: press the first bead"),
+         said("centenas 5: esse eixo não: unidades: aperte a primeira")),
         ("space", said("hundreds 0: back on the plan", words=6),
          said("centenas 0: de volta ao plano", words=6)),
         # Ctrl+Z takes back each change, the last first.
         ("ctrl+z", said("back: hundreds 5", words=5), said("desfeito: centenas 5", words=5)),
         ("ctrl+z", said("back: hundreds 0", words=5), said("desfeito: centenas 0", words=5)),
-        ("End Up Up Up Up Down", r"^first, counted\b", r"^primeira\b"),
+        # The key to the bead: the cursor lands on the bead the hint names.
+        (keys("g", "i"), r"^ones 7\b[\s\S]*\bfirst, counted\b",
+         r"^unidades 7\b[\s\S]*\bprimeira, contada\b"),
         # As a press says outside a lesson (Orca 48 says the bead's new
         # state too).
         ("space", said("ones 5", words=4), said("unidades 5", words=4)),
-        ("Left", r"^tens 0\b", r"^dezenas 0\b"),
+        (keys("g", "i"), r"^tens 0\b[\s\S]*\bfirst\b", r"^dezenas 0\b[\s\S]*\bprimeira\b"),
         # The result and the score: one exercise done, with moves off the
         # plan, so not called right.
         ("space", said("tens 1: 15, the result; 0 of 1 right", words=9),
@@ -65,10 +77,11 @@ def rows():
     ]
 
 
-def step(keys, heard):
+def step(pressed, heard):
     if isinstance(heard, dict):
-        return dict(heard, keys=keys)
-    return (keys, heard)
+        return dict(heard, keys=pressed)
+    return (pressed, heard)
 
 
-STEPS = [step(keys, en if LANG == "en" else pt) for keys, en, pt in rows()]
+STEPS = [step(k[LANG] if isinstance(k, dict) else k, en if LANG == "en" else pt)
+         for k, en, pt in rows()]
