@@ -284,7 +284,7 @@ private slots:
                                                  << "not that bead: press the upper bead";
         QTest::newRow("a second move off the plan") << "7 + 8"
                                                     << "12:1 14:5"
-                                                    << "off the plan: Ctrl+Z takes back";
+                                                    << "off the plan: take back";
         QTest::newRow("put back by hand, then right") << "7 + 8"
                                                       << "12:1 12:1 14:1"
                                                       << "";
@@ -326,7 +326,7 @@ private slots:
             QCOMPARE(s.phase(), lesson::Phase::Done);
             const QString line = lessonLine(h);
             QCOMPARE(line.mid(line.indexOf(QLatin1String("right"))),
-                     QStringLiteral("right, %1 of %1; N for the next").arg(done));
+                     QStringLiteral("right, %1 of %1").arg(done));
             key(h, Qt::Key_N);
             // The title names the new exercise.
             QCOMPARE(h.window->windowTitle(),

@@ -458,6 +458,21 @@
         <extracomment>The key for the next exercise: one letter, the same as in &quot;N for the next&quot;; not R, H&apos;s or G&apos;s letter.</extracomment>
         <translation>P</translation>
     </message>
+    <message>
+        <source>off the plan: take back</source>
+        <extracomment>The lesson&apos;s line, beside its buttons, after a move made while the frame is off the plan.</extracomment>
+        <translation>fora do plano: desfaça</translation>
+    </message>
+    <message>
+        <source>Preset is no bead move</source>
+        <extracomment>The lesson&apos;s line, beside its buttons: a Preset while the learner works the beads.</extracomment>
+        <translation>Registrar não move contas</translation>
+    </message>
+    <message>
+        <source>a digit key is no bead move</source>
+        <extracomment>The lesson&apos;s line, beside its buttons: a digit key while the learner works the beads.</extracomment>
+        <translation>tecla de número não move contas</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>

@@ -143,7 +143,9 @@ void LessonCoach::follow(const frame::Change& change) {
         return;
     }
     const Followed f = session_.follow(change);
-    QString text;
+    // What is said names the keys; the line shows the message alone, with
+    // the lesson's buttons beside it.
+    QString text, shown;
     Tone tone = Tone::Wrong;
     switch (f.kind) {
     case Followed::Setting:
@@ -161,6 +163,7 @@ void LessonCoach::follow(const frame::Change& change) {
         break;
     case Followed::StillOff:
         text = LessonWords::stillOffPlan();
+        shown = LessonWords::offPlanShown();
         break;
     case Followed::BackOnPlan:
         text = LessonWords::backOnPlan();
@@ -168,15 +171,16 @@ void LessonCoach::follow(const frame::Change& change) {
         break;
     case Followed::NotAMove:
         text = LessonWords::notAMove(change.cause);
+        shown = LessonWords::notAMoveShown(change.cause);
         break;
     case Followed::Finished:
-        text = LessonWords::result(session_);
+        text = shown = LessonWords::result(session_);
         if (choice_)
             text = LessonWords::withNextKey(text);
         tone = session_.slipped() ? Tone::Plain : Tone::Right;
         break;
     }
-    show(text, tone);
+    show(shown.isEmpty() ? text : shown, tone);
     narrator_.remark(text);
 }
 
@@ -191,7 +195,7 @@ void LessonCoach::placesRefused() {
 void LessonCoach::hint() {
     if (!active_)
         return;
-    QString text;
+    QString text, shown;
     std::vector<frame::Bead> beads;
     if (session_.phase() == Phase::Setting) {
         text = words_->setting(session_.placement(), model_.digits(), model_.reading());
@@ -199,6 +203,7 @@ void LessonCoach::hint() {
         text = LessonWords::result(session_);
     } else if (!session_.onPlan()) {
         text = LessonWords::stillOffPlan();
+        shown = LessonWords::offPlanShown();
     } else {
         const lesson::Location& at = session_.location();
         text = words_->hint(session_.plan(), at);
@@ -209,7 +214,7 @@ void LessonCoach::hint() {
                 beads.push_back({row, action->move.rod});
     }
     view_.markBeads(beads);
-    show(text);
+    show(shown.isEmpty() ? text : shown);
     if (!beads.empty() && !std::exchange(toldGo_, true))
         text = LessonWords::withGoKey(text);
     narrator_.say(text);

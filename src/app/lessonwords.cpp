@@ -215,6 +215,19 @@ QString LessonWords::stillOffPlan() {
     return tr("off the plan: Ctrl+Z takes back");
 }
 
+QString LessonWords::offPlanShown() {
+    //: The lesson's line, beside its buttons, after a move made while the frame is off the plan.
+    return tr("off the plan: take back");
+}
+
+QString LessonWords::notAMoveShown(frame::Cause cause) {
+    if (cause == frame::Cause::Preset)
+        //: The lesson's line, beside its buttons: a Preset while the learner works the beads.
+        return tr("Preset is no bead move");
+    //: The lesson's line, beside its buttons: a digit key while the learner works the beads.
+    return tr("a digit key is no bead move");
+}
+
 QString LessonWords::backOnPlan() {
     //: A move that puts the frame back where the plan goes on.
     return tr("back on the plan");

@@ -44,10 +44,13 @@ public:
                     const lesson::Location& due, int pressedRod) const;
     // A move made while the frame is off the plan already, and the hint then.
     static QString stillOffPlan();
+    // The same as the line shows it, beside the lesson's buttons.
+    static QString offPlanShown();
     // A move that brings the frame back onto the plan.
     static QString backOnPlan();
     // A digit key or a Preset during the operation: no bead move.
     static QString notAMove(frame::Cause cause);
+    static QString notAMoveShown(frame::Cause cause);
     // The result with the lesson's score: "825, right, 4 of 5"; an exercise
     // with a slip is not called right.
     static QString result(const lesson::Session& session);
