@@ -122,28 +122,28 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("hint");
         QTest::newRow("C") << "C"
-                           << "3 plus 4 — 3 plus 4: set 3"
-                           << "3 plus 4 — ones: plus 4, 5's complement: press the upper bead: "
+                           << "3 + 4 — set 3"
+                           << "3 + 4 — ones: plus 4, 5's complement: press the upper bead: "
                               "add 5";
         QTest::newRow("pt_BR") << "pt_BR"
-                               << "3 mais 4 — 3 mais 4: registre 3"
-                               << "3 mais 4 — unidades: mais 4, complemento de 5: aperte a "
+                               << "3 + 4 — registre 3"
+                               << "3 + 4 — unidades: mais 4, complemento de 5: aperte a "
                                   "superior: ponha 5";
         QTest::newRow("es_ES") << "es_ES"
-                               << "3 más 4 — 3 más 4: coloca 3"
-                               << "3 más 4 — unidades: más 4, complemento de 5: pulsa la "
+                               << "3 + 4 — coloca 3"
+                               << "3 + 4 — unidades: más 4, complemento de 5: pulsa la "
                                   "superior: pon 5";
         QTest::newRow("fr_FR") << "fr_FR"
-                               << "3 plus 4 — 3 plus 4 : pose 3"
-                               << "3 plus 4 — unités : plus 4, complément à 5 : appuie sur la "
+                               << "3 + 4 — pose 3"
+                               << "3 + 4 — unités : plus 4, complément à 5 : appuie sur la "
                                   "supérieure : ajoute 5";
         QTest::newRow("de_DE") << "de_DE"
-                               << "3 plus 4 — 3 plus 4: stelle 3 ein"
-                               << "3 plus 4 — Einer: plus 4, Fünferergänzung: drücke die obere "
+                               << "3 + 4 — stelle 3 ein"
+                               << "3 + 4 — Einer: plus 4, Fünferergänzung: drücke die obere "
                                   "Kugel: lege 5 dazu";
         QTest::newRow("ja_JP") << "ja_JP"
-                               << "3 足す 4 — 3 足す 4。3を置く"
-                               << "3 足す 4 — 一の位：4を足す、5の補数：五玉を押す：5を入れる";
+                               << "3 + 4 — 3を置く"
+                               << "3 + 4 — 一の位：4を足す、5の補数：五玉を押す：5を入れる";
     }
     void lessonsInEachLanguage() {
         QFETCH(QString, locale);

@@ -223,23 +223,23 @@ private slots:
         QCOMPARE(h.digits(), QString(15, QLatin1Char('0')));
         QCOMPARE(h.window->frame().model().decimalPlaces(), 0);
         QVERIFY(h.window->lblLesson() && h.window->lblLesson()->isVisible());
-        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — 358 plus 467: set 358"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 + 467 — set 358"));
         QVERIFY(h.window->size().height() > atRest.height());
         QCOMPARE(h.window->size().width(), atRest.width());
-        QVERIFY(h.window->windowTitle().contains(QStringLiteral("358 plus 467")));
+        QCOMPARE(h.window->windowTitle(), QStringLiteral("Tovrin — 358 + 467"));
 
         typeNumber(h, QStringLiteral("358"));
-        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — now plus 467"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 + 467 — now plus 467"));
         // The tens first is off the plan; Ctrl+Z takes it back.
         h.click(Row::img1, 13);
-        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — not yet: hundreds first"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 + 467 — not yet: hundreds first"));
         key(h, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(h.digits(), QStringLiteral("000000000000358"));
-        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — back: tens 5"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 + 467 — back: tens 5"));
         // H gives the next move and marks the beads it moves.
         key(h, Qt::Key_H);
         QCOMPARE(lessonLine(h),
-                 QStringLiteral("358 plus 467 — hundreds: plus 4, 5's complement: press the "
+                 QStringLiteral("358 + 467 — hundreds: plus 4, 5's complement: press the "
                                 "upper bead: add 5"));
         QCOMPARE(view.markedBeads(), (std::vector<frame::Bead>{{Row::img5, 12}}));
         h.click(Row::img5, 12);
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(view.markedBeads(), (std::vector<frame::Bead>{{Row::img2, 13}}));
         h.click(Row::img2, 13);
         QCOMPARE(h.digits(), QStringLiteral("000000000000825"));
-        QCOMPARE(lessonLine(h), QStringLiteral("358 plus 467 — 825, the result; 0 of 1 right"));
+        QCOMPARE(lessonLine(h), QStringLiteral("358 + 467 — 825, the result; 0 of 1 right"));
         // Escape ends the lesson: the window and the decimal places are as
         // they were; the frame keeps the result.
         key(h, Qt::Key_Escape);
@@ -330,7 +330,7 @@ private slots:
             key(h, Qt::Key_N);
             // The title names the new exercise.
             QCOMPARE(h.window->windowTitle(),
-                     QStringLiteral("Tovrin — ") + app::LessonWords::task(s.exercise()));
+                     QStringLiteral("Tovrin — ") + app::LessonWords::figures(s.exercise()));
         }
         // The user's decimal places are kept while a lesson shows its own.
         QCOMPARE(h.settings.stored.decimalPlaces, 2);

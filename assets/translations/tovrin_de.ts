@@ -473,6 +473,20 @@
         <extracomment>The lesson&apos;s line, beside its buttons: a digit key while the learner works the beads.</extracomment>
         <translation>eine Zifferntaste ist kein Kugelzug</translation>
     </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <extracomment>An exercise as the lesson&apos;s line and the window&apos;s title show it, in figures; the minus sign.</extracomment>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>set %1</source>
+        <extracomment>The lesson&apos;s line at the start, after the task in figures: the first number to set.</extracomment>
+        <translation>stelle %1 ein</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>
@@ -681,6 +695,10 @@
         <source>%1, reads %2</source>
         <extracomment>Said when the user chooses the decimal places: %1 their number, %2 what the frame then reads. At most five words.</extracomment>
         <translation>%1, zeigt %2</translation>
+    </message>
+    <message>
+        <source>Tovrin — %1</source>
+        <translation>Tovrin — %1</translation>
     </message>
 </context>
 <context>

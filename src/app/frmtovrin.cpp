@@ -181,9 +181,10 @@ void frmTovrin::showLesson(bool active) {
 }
 
 void frmTovrin::showTask() {
-    setWindowTitle(coach_->active() ? QStringLiteral("Tovrin — ") +
-                                          LessonWords::task(coach_->session().exercise())
-                                    : QStringLiteral("Tovrin"));
+    setWindowTitle(coach_->active()
+                       //: The window's title during a lesson: %1 the exercise in figures.
+                       ? tr("Tovrin — %1").arg(LessonWords::figures(coach_->session().exercise()))
+                       : QStringLiteral("Tovrin"));
 }
 
 // The model holds the frame's state; the controls show it and the user's

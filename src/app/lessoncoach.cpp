@@ -70,7 +70,7 @@ QAction* LessonCoach::command(const QString& text, const QString& key, void (Les
 
 void LessonCoach::show(const QString& said, Tone tone) {
     tone_ = tone;
-    const QString task = LessonWords::task(session_.exercise());
+    const QString task = LessonWords::figures(session_.exercise());
     //: The lesson's line in the window: %1 the task, %2 the last thing said.
     line_ = said.isEmpty() ? task : LessonWords::tr("%1 — %2").arg(task, said);
     emit lineChanged(line_);
@@ -127,8 +127,9 @@ bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
     view_.markBeads({});
     if (!wasActive)
         emit activeChanged(true);
-    const QString said = LessonWords::start(exercise, session_.phase() == Phase::Working);
-    show(said);
+    const bool firstSet = session_.phase() == Phase::Working;
+    show(LessonWords::firstStep(exercise, firstSet));
+    const QString said = LessonWords::start(exercise, firstSet);
     narrator_.say(std::exchange(toldKeys_, true) ? said : LessonWords::withHintKey(said));
     return true;
 }

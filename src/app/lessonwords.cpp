@@ -48,6 +48,23 @@ QString LessonWords::task(const lesson::Exercise& e) {
                : tr("%1 minus %2").arg(a, b);
 }
 
+QString LessonWords::figures(const lesson::Exercise& e) {
+    const QString a = number(e.a, e.decimals), b = number(e.b, e.decimals);
+    return e.operation == Operation::Add
+               //: An exercise as the lesson's line and the window's title show it, in figures.
+               ? tr("%1 + %2").arg(a, b)
+               //: An exercise as the lesson's line and the window's title show it, in figures;
+               //: the minus sign.
+               : tr("%1 − %2").arg(a, b);
+}
+
+QString LessonWords::firstStep(const lesson::Exercise& e, bool firstSet) {
+    if (firstSet)
+        return nowWork(e);
+    //: The lesson's line at the start, after the task in figures: the first number to set.
+    return tr("set %1").arg(number(e.a, e.decimals));
+}
+
 QString LessonWords::start(const lesson::Exercise& e, bool firstSet) {
     if (firstSet)
         //: A lesson begins: %1 the task ("358 plus 467"), then what comes now.

@@ -26,6 +26,11 @@ public:
     static QString number(std::uint64_t units, int decimals);
     // "358 plus 467".
     static QString task(const lesson::Exercise& exercise);
+    // "358 + 467", as the line and the window's title show the task.
+    static QString figures(const lesson::Exercise& exercise);
+    // What to do first, as the line shows it after the task: "set 358",
+    // or the operation when the frame shows the first number already.
+    static QString firstStep(const lesson::Exercise& exercise, bool firstSet);
     // "358 plus 467", then what to do first: "set 358", or, when the frame
     // shows it already, the operation.
     static QString start(const lesson::Exercise& exercise, bool firstSet);
