@@ -820,7 +820,8 @@ private slots:
     // A learner who knows no technique presses exactly what each hint
     // names, on the rod it names, in every exercise of many draws of each
     // level: every press is right and the result comes in as many presses
-    // as the plan has moves. Each hint is at most 12 words, names a
+    // as the plan has moves; a wrong bead on that rod instead is corrected
+    // with the bead that was due. Each hint is at most 12 words, names a
     // complement only where its rod's rule is one, and names it on the
     // digit's rod in every hint of a complement's step.
     void hintsAloneReachTheResult() {
@@ -1172,6 +1173,21 @@ private:
             if (rod < 0 || bead < 0 || !namesRule) {
                 qWarning() << "hint" << hint;
                 return false;
+            }
+            // Any other bead of that rod, pressed instead, is corrected in
+            // at most 8 words, naming the bead that was due.
+            for (const Row other : kRows) {
+                const Move wrong{rod, other};
+                if (other == static_cast<Row>(bead) ||
+                    locate(plan, pressed(frame, wrong), at.step).standing != Standing::OffPlan)
+                    continue;
+                const Judgement judgement = judge(plan, frame, wrong, at.step);
+                const QString correction = words.offPlan(plan, judgement, at, rod);
+                if (correction.split(QLatin1Char(' ')).size() > 8 ||
+                    !correction.endsWith(QStringLiteral("press the %1 bead").arg(m.captured(4)))) {
+                    qWarning() << "correction" << correction << "for" << hint;
+                    return false;
+                }
             }
             frame::Change change;
             change.cause = frame::Cause::Press;
