@@ -30,10 +30,11 @@ using frame::Row;
 
 namespace {
 
-// The lesson's line as the window shows it, "<none>" at rest.
+// The lesson's line as the window shows it, without the sign of its tone,
+// "<none>" at rest.
 QString lessonLine(const tovrin::test::Harness& h) {
     const QLabel* line = h.window->lblLesson();
-    return line ? line->text() : QStringLiteral("<none>");
+    return line ? line->accessibleName() : QStringLiteral("<none>");
 }
 
 // The frame's context menu, opened by `open` (a right click, the Menu key,

@@ -526,6 +526,71 @@ private slots:
             QStringLiteral("[DP]\nIndex=3\n[Sound]\nSnd=N\n[Lesson]\nLevel=subtract-decimals\n"));
     }
 
+    // Whether lessons hide the digit boxes is kept beside the lesson once
+    // the user has chosen, either way; any other value, or none, reads as
+    // not chosen, which shows them.
+    void iniStoreReadsTheDigitsChoice_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("digits"); // hidden, shown, or none
+        QTest::newRow("none yet") << QByteArray("[DP]\nIndex=2\n[Sound]\nSnd=Y\n") << "none";
+        QTest::newRow("hidden") << QByteArray("[Lesson]\nDigits=hidden\n") << "hidden";
+        QTest::newRow("shown") << QByteArray("[Lesson]\nDigits=shown\n") << "shown";
+        QTest::newRow("beside the lesson")
+            << QByteArray("[Lesson]\nLevel=add-direct\nDigits=hidden\n") << "hidden";
+        QTest::newRow("in capitals, with blanks")
+            << QByteArray("[Lesson]\n Digits = HIDDEN \n") << "hidden";
+        QTest::newRow("quoted") << QByteArray("[Lesson]\nDigits=\"Shown\"\n") << "shown";
+        QTest::newRow("empty") << QByteArray("[Lesson]\nDigits=\n") << "none";
+        QTest::newRow("yes") << QByteArray("[Lesson]\nDigits=Y\n") << "none";
+        QTest::newRow("a word more") << QByteArray("[Lesson]\nDigits=hidden now\n") << "none";
+        QTest::newRow("another section") << QByteArray("[DP]\nDigits=hidden\n") << "none";
+        QTest::newRow("later line wins")
+            << QByteArray("[Lesson]\nDigits=hidden\nDigits=shown\n") << "shown";
+    }
+    void iniStoreReadsTheDigitsChoice() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, digits);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("Tovrin/Tovrin.ini"), text);
+        const app::StoredSettings read = app::IniSettingsStore(dir.path()).load();
+        QCOMPARE(!read.digitsHidden   ? QStringLiteral("none")
+                 : *read.digitsHidden ? QStringLiteral("hidden")
+                                      : QStringLiteral("shown"),
+                 digits);
+        // The other settings read as ever.
+        QCOMPARE(read.sound, true);
+    }
+    // What a save writes: the [Lesson] section only once either of its
+    // values has been chosen, the level first; each reads back as written.
+    void iniStoreWritesTheDigitsChoice_data() {
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<int>("digits"); // -1 not chosen, 0 shown, 1 hidden
+        QTest::addColumn<QString>("file");
+        QTest::newRow("neither") << "" << -1 << "[DP]\nIndex=2\n[Sound]\nSnd=Y\n";
+        QTest::newRow("hidden alone")
+            << "" << 1 << "[DP]\nIndex=2\n[Sound]\nSnd=Y\n[Lesson]\nDigits=hidden\n";
+        QTest::newRow("shown alone")
+            << "" << 0 << "[DP]\nIndex=2\n[Sound]\nSnd=Y\n[Lesson]\nDigits=shown\n";
+        QTest::newRow("the lesson alone")
+            << "add-direct" << -1 << "[DP]\nIndex=2\n[Sound]\nSnd=Y\n[Lesson]\nLevel=add-direct\n";
+        QTest::newRow("both")
+            << "subtract-decimals" << 1
+            << "[DP]\nIndex=2\n[Sound]\nSnd=Y\n[Lesson]\nLevel=subtract-decimals\nDigits=hidden\n";
+    }
+    void iniStoreWritesTheDigitsChoice() {
+        QFETCH(QString, lesson);
+        QFETCH(int, digits);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        app::IniSettingsStore store(dir.path());
+        app::StoredSettings settings{.lesson = lesson.toStdString()};
+        if (digits >= 0)
+            settings.digitsHidden = digits == 1;
+        store.save(settings);
+        QCOMPARE(readFile(dir.filePath("Tovrin/Tovrin.ini")), file);
+        QCOMPARE(app::IniSettingsStore(dir.path()).load(), settings);
+    }
+
     // The real program against broken stores: it starts, closes in order
     // and leaves clean values for the next run, or one warning where the
     // file cannot be written.

@@ -647,6 +647,29 @@
     </message>
 </context>
 <context>
+    <name>tovrin::app::LessonBar</name>
+    <message>
+        <source>Hide the digits</source>
+        <extracomment>The lesson&apos;s setting, a check box below the frame: while it is checked, the digit boxes above the rods are hidden during lessons, so that the learner reads the number from the beads.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the digit boxes during lessons, so that the number is read from the beads.</source>
+        <extracomment>The tooltip of the check box &quot;Hide the digits&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ %1</source>
+        <extracomment>The lesson&apos;s line after a right move or result: %1 the line. The sign before it marks it right; a sign your learners know for right may take its place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ %1</source>
+        <extracomment>The lesson&apos;s line after a wrong move: %1 the line. The sign before it marks it wrong; a sign your learners know for wrong may take its place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tovrin::app::frmTovrin</name>
     <message>
         <source>Dec Places</source>

@@ -1,5 +1,6 @@
 #include "app/frmtovrin.h"
 
+#include "app/lessonbar.h"
 #include "app/lessoncoach.h"
 #include "app/lessonmenu.h"
 #include "app/lessonwords.h"
@@ -43,8 +44,6 @@ const QColor kFormColor = layoutColor(0x00C0E0FF);
 const QColor kGreenText = layoutColor(0x00008000);
 constexpr int kInnerWidth = 12090;
 constexpr int kInnerHeight = 5325;
-// The lesson's line below the controls: two lines of its text.
-constexpr int kLessonLineHeight = 660;
 
 // A screen reader sees the window as a frame holding its controls.
 QAccessibleInterface* formFactory(const QString& className, QObject* object) {
@@ -159,25 +158,50 @@ void frmTovrin::buildLessons() {
 }
 
 void frmTovrin::showLesson(bool active) {
-    // The line exists only while a lesson runs: at rest the window, and what
+    // The bar exists only while a lesson runs: at rest the window, and what
     // a screen reader finds in it, are as without lessons.
-    if (active && !lblLesson_) {
-        lblLesson_ = new QLabel(coach_->line(), this);
-        lblLesson_->setObjectName(QStringLiteral("lblLesson"));
-        lblLesson_->setGeometry(twipsRect(105, kInnerHeight, kInnerWidth - 210, kLessonLineHeight));
-        lblLesson_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lblLesson_->setWordWrap(true);
-        lblLesson_->setFont(layoutFont("MS Sans Serif", 12));
-        connect(coach_, &LessonCoach::lineChanged, lblLesson_, &QLabel::setText);
-    } else if (!active && lblLesson_) {
-        delete std::exchange(lblLesson_, nullptr);
+    if (active && !bar_) {
+        bar_ = new LessonBar(*coach_, digitsHidden_.value_or(false), *this);
+        bar_->setGeometry(twipsRect(0, kInnerHeight, kInnerWidth, LessonBar::heightTwips()));
+        connect(bar_, &LessonBar::digitsHiddenChosen, this, &frmTovrin::chooseDigitsHidden);
+        // Tab goes on from the frame through the bar, and then back to the
+        // preset field.
+        QWidget* previous = &frame_->view();
+        for (QWidget* stop : bar_->tabStops())
+            setTabOrder(std::exchange(previous, stop), stop);
+    } else if (!active && bar_) {
+        // The lesson may end by a click on the bar's own button: the bar
+        // goes once that click is handled. Meanwhile it is hidden, and the
+        // focus it held is the frame's.
+        LessonBar* bar = std::exchange(bar_, nullptr);
+        if (bar->isAncestorOf(focusWidget()))
+            frame_->view().setFocus();
+        bar->hide();
+        bar->deleteLater();
     }
-    const QRect inner =
-        twipsRect(0, 0, kInnerWidth, kInnerHeight + (active ? kLessonLineHeight : 0));
-    setFixedSize(inner.size());
-    if (lblLesson_)
-        lblLesson_->show();
+    const int barHeight = active ? LessonBar::heightTwips() : 0;
+    setFixedSize(twipsRect(0, 0, kInnerWidth, kInnerHeight + barHeight).size());
+    if (bar_)
+        bar_->show();
+    showDigitBoxes();
     showTask();
+}
+
+QLabel* frmTovrin::lblLesson() const {
+    return bar_ ? &bar_->line() : nullptr;
+}
+
+void frmTovrin::chooseDigitsHidden(bool hidden) {
+    digitsHidden_ = hidden;
+    showDigitBoxes();
+    saveSettings();
+}
+
+void frmTovrin::showDigitBoxes() {
+    const bool hide = coach_->active() && digitsHidden_.value_or(false);
+    for (QWidget* box : frame_->digitBoxes())
+        if (box->isHidden() != hide) // at rest a box is never touched
+            box->setHidden(hide);
 }
 
 void frmTovrin::showTask() {
@@ -300,6 +324,8 @@ void frmTovrin::Form_Load() {
     frame_->model().setSound(stored.sound);
     // The lesson last chosen, which the frame's menu offers first.
     coach_->setLastChoice(lesson::lessonNamed(utf16View(QString::fromStdString(stored.lesson))));
+    // Whether lessons hide the digit boxes.
+    digitsHidden_ = stored.digitsHidden;
     // 6. Show the decimal places, whatever step 4 did.
     markers_->showPlaces(frame_->model().decimalPlaces());
     // 7. Clear.
@@ -320,7 +346,8 @@ StoredSettings frmTovrin::currentSettings() const {
     const std::optional<LessonChoice> lesson = coach_->lastChoice();
     return {.decimalPlaces = static_cast<std::int16_t>(places),
             .sound = model.sounds(),
-            .lesson = lesson ? std::string(lesson::lessonName(*lesson)) : std::string()};
+            .lesson = lesson ? std::string(lesson::lessonName(*lesson)) : std::string(),
+            .digitsHidden = digitsHidden_};
 }
 
 void frmTovrin::saveSettings() {

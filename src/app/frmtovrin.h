@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -31,6 +32,7 @@ class ClickSound;
 
 namespace tovrin::app {
 
+class LessonBar;
 class LessonCoach;
 
 // What the window needs from outside: the settings store, the message box
@@ -57,9 +59,12 @@ public:
     LessonCoach& lessons() const { return *coach_; }
     // What the window says to a screen reader.
     Narrator& narrator() const { return *narrator_; }
-    // The line that shows a lesson's task, hint and result below the
-    // controls, while a lesson runs; none at rest.
-    QLabel* lblLesson() const { return lblLesson_; }
+    // The bar below the controls while a lesson runs, none at rest: the
+    // lesson's line and its commands as buttons.
+    LessonBar* lessonBar() const { return bar_; }
+    // The bar's line that shows a lesson's task, hint and result; none at
+    // rest.
+    QLabel* lblLesson() const;
 
     // The window's outer position as start-up centred it, in twips.
     QPointF centredTwips() const { return centred_; }
@@ -85,8 +90,13 @@ private:
     void buildControls();
     // The lessons: the frame's menu, the lesson's line and title.
     void buildLessons();
-    // The window grows by the lesson's line while a lesson runs.
+    // The window grows by the lesson's bar while a lesson runs.
     void showLesson(bool active);
+    // The user's choice for the digit boxes in lessons, saved at once.
+    void chooseDigitsHidden(bool hidden);
+    // The digit boxes hidden while a lesson runs, where the user chose so;
+    // shown at rest.
+    void showDigitBoxes();
     // The window's title: the exercise under way, if any.
     void showTask();
     void followModel();
@@ -109,7 +119,8 @@ private:
     QPushButton* cmdReset_ = nullptr;
     QCheckBox* chkSound_ = nullptr;
     LessonCoach* coach_ = nullptr;
-    QLabel* lblLesson_ = nullptr;
+    LessonBar* bar_ = nullptr;
+    std::optional<bool> digitsHidden_; // as stored; none until first chosen
     QPointF centred_;
     bool recentre_ = false;
     bool unloaded_ = false;

@@ -292,8 +292,10 @@ void LessonCoach::next() {
     if (!active_)
         return;
     if (session_.phase() != Phase::Done) {
-        //: N before the exercise is done.
-        narrator_.say(LessonWords::tr("finish this one first"));
+        //: N, or the Next button, before the exercise is done.
+        const QString text = LessonWords::tr("finish this one first");
+        show(text);
+        narrator_.say(text);
         return;
     }
     if (choice_)

@@ -211,6 +211,16 @@ int writeOver(const Target& target, const QByteArray& bytes) {
     return error;
 }
 
+// Whether the stored "Digits" value hides the digit boxes: "hidden" or
+// "shown", in any case; anything else has not been chosen.
+std::optional<bool> storedDigitsHidden(const QString& value) {
+    if (value.compare(u"hidden", Qt::CaseInsensitive) == 0)
+        return true;
+    if (value.compare(u"shown", Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
 } // namespace
 
 StoredSettings IniSettingsStore::load() {
@@ -219,16 +229,21 @@ StoredSettings IniSettingsStore::load() {
         values.value(QStringLiteral("DP/Index"), QString::number(markers::kDefaultDecimalPlaces));
     return {.decimalPlaces = storedDecimalPlaces(utf16View(index)),
             .sound = values.value(QStringLiteral("Sound/Snd"), QStringLiteral("Y")) == u"Y",
-            .lesson = storedLesson(utf16View(values.value(QStringLiteral("Lesson/Level"))))};
+            .lesson = storedLesson(utf16View(values.value(QStringLiteral("Lesson/Level")))),
+            .digitsHidden = storedDigitsHidden(values.value(QStringLiteral("Lesson/Digits")))};
 }
 
 void IniSettingsStore::save(const StoredSettings& settings) {
     QByteArray bytes = "[DP]\nIndex=" + QByteArray::number(settings.decimalPlaces) +
                        "\n[Sound]\nSnd=" + (settings.sound ? "Y" : "N") + "\n";
-    // The lesson only once one has been chosen: the file stays as it was
-    // for whoever never takes one.
+    // The lesson and the digits only once each has been chosen: the file
+    // stays as it was for whoever never takes a lesson.
+    if (!settings.lesson.empty() || settings.digitsHidden)
+        bytes += "[Lesson]\n";
     if (!settings.lesson.empty())
-        bytes += "[Lesson]\nLevel=" + QByteArray::fromStdString(settings.lesson) + "\n";
+        bytes += "Level=" + QByteArray::fromStdString(settings.lesson) + "\n";
+    if (settings.digitsHidden)
+        bytes += QByteArray("Digits=") + (*settings.digitsHidden ? "hidden" : "shown") + "\n";
     QDir().mkpath(QFileInfo(path_).path());
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!takeLock(lock))

@@ -1,7 +1,8 @@
 #pragma once
 // The settings the program keeps from one run to the next, read at start-up
 // and saved whenever one changes and at close: the decimal places, Sound,
-// and the lesson last chosen, once one has been.
+// the lesson last chosen, once one has been, and whether lessons hide the
+// digit boxes, once that has been chosen.
 
 #include "app/storedindex.h"
 #include "markers/placement.h"
@@ -9,6 +10,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tovrin::app {
@@ -19,6 +21,10 @@ struct StoredSettings {
     // The lesson last chosen from the frame's menu, by its stable name
     // ("add-ten-complement"); empty for none yet.
     std::string lesson{};
+    // Whether a lesson hides the digit boxes, so that the learner reads the
+    // beads; none until the user first checks or clears the box, which
+    // shows them.
+    std::optional<bool> digitsHidden{};
 
     bool operator==(const StoredSettings&) const = default;
 };

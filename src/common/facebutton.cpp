@@ -16,7 +16,7 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
             if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-                static_cast<QPushButton*>(watched)->click();
+                static_cast<QAbstractButton*>(watched)->click();
                 return true;
             }
         }
@@ -36,7 +36,7 @@ FaceButton::FaceButton(const QString& caption, const QColor& face, QWidget* pare
                       .arg(rgb, face.darker(135).name()));
 }
 
-void pressOnEnter(QPushButton& button) {
+void pressOnEnter(QAbstractButton& button) {
     button.installEventFilter(new EnterPresses(&button));
 }
 

@@ -17,6 +17,6 @@ public:
 // Enter and keypad Enter press the button while it has the focus, as Space
 // does. It stays a plain button: the window gets no default button, and
 // Enter on any other control presses nothing.
-void pressOnEnter(QPushButton& button);
+void pressOnEnter(QAbstractButton& button);
 
 } // namespace tovrin
