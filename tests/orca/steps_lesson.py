@@ -57,8 +57,8 @@ def rows():
         # due, at once; the press that puts it back says so.
         ("Left Left space", said("hundreds 5: not that rod: ones: press the first bead"),
          said("centenas 5: esse eixo não: unidades: aperte a primeira")),
-        ("space", said("hundreds 0: back on the plan", words=6),
-         said("centenas 0: de volta ao plano", words=6)),
+        ("space", said("hundreds 0: back on the plan", words=8),
+         said("centenas 0: de volta ao plano", words=8)),
         # Ctrl+Z takes back each change, the last first.
         ("ctrl+z", said("back: hundreds 5", words=5), said("desfeito: centenas 5", words=5)),
         ("ctrl+z", said("back: hundreds 0", words=5), said("desfeito: centenas 0", words=5)),
