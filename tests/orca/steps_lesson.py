@@ -59,9 +59,10 @@ def rows():
          said("centenas 5: esse eixo não: unidades: aperte a primeira")),
         ("space", said("hundreds 0: back on the plan", words=8),
          said("centenas 0: de volta ao plano", words=8)),
-        # Ctrl+Z takes back each change, the last first.
-        ("ctrl+z", said("back: hundreds 5", words=5), said("desfeito: centenas 5", words=5)),
-        ("ctrl+z", said("back: hundreds 0", words=5), said("desfeito: centenas 0", words=5)),
+        # Ctrl+Z takes back each change, the last first (Orca 48 says "undo"
+        # first, and the new state of the bead under the cursor).
+        ("ctrl+z", said("back: hundreds 5", words=7), said("desfeito: centenas 5", words=7)),
+        ("ctrl+z", said("back: hundreds 0", words=7), said("desfeito: centenas 0", words=7)),
         # The key to the bead: the cursor lands on the bead the hint names.
         (keys("g", "i"), r"^ones 7\b[\s\S]*\bfirst, counted\b",
          r"^unidades 7\b[\s\S]*\bprimeira, contada\b"),
