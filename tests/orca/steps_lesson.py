@@ -72,8 +72,8 @@ def rows():
         (keys("g", "i"), r"^tens 0\b[\s\S]*\bfirst\b", r"^dezenas 0\b[\s\S]*\bprimeira\b"),
         # The result and the score: one exercise done, with moves off the
         # plan, so not called right.
-        ("space", said("tens 1: 15, the result; 0 of 1 right", words=9),
-         said("dezenas 1: 15, o resultado; 0 de 1 certos", words=9)),
+        ("space", said("tens 1: 15, the result; 0 of 1 right", words=11),
+         said("dezenas 1: 15, o resultado; 0 de 1 certos", words=11)),
         ("Escape", said("lesson ended", words=3), said("lição encerrada", words=3)),
     ]
 
