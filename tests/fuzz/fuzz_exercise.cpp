@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(step.after == state);
     }
     check(state == placement->result && state == plan->result);
-    check(locate(*plan, state).standing == Standing::Finished);
+    // The result, reached along the last step, is where the exercise ends.
+    check(locate(*plan, state, static_cast<int>(plan->steps.size())).standing ==
+          Standing::Finished);
     return 0;
 }
