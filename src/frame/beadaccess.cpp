@@ -8,6 +8,7 @@
 
 #include <QAccessibleWidget>
 #include <QLocale>
+#include <QMenu>
 
 namespace tovrin::frame {
 
@@ -139,8 +140,19 @@ public:
             return FrameText::tr("Counting frame, reads %1").arg(view().model().reading());
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return kRodCount; }
+    // The frame's context menu, while it is open, comes after the rods: a
+    // screen reader finds it in the frame's window.
+    QMenu* openMenu() const {
+        for (QMenu* menu : view().findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            if (menu->isVisible())
+                return menu;
+        return nullptr;
+    }
+    int childCount() const override { return kRodCount + (openMenu() ? 1 : 0); }
     QAccessibleInterface* child(int index) const override {
+        if (index == kRodCount)
+            if (QMenu* menu = openMenu())
+                return QAccessible::queryAccessibleInterface(menu);
         if (index < 0 || index >= kRodCount)
             return nullptr;
         return QAccessible::accessibleInterface(rods_[static_cast<std::size_t>(index)]);
@@ -149,6 +161,8 @@ public:
         for (int i = 0; i < kRodCount; ++i)
             if (this->child(i) == child)
                 return i;
+        if (QMenu* menu = openMenu(); child && menu && child->object() == menu)
+            return kRodCount;
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
