@@ -266,10 +266,10 @@ QString BeadAccessible::text(QAccessible::Text t) const {
         return FrameText::beadName(bead_.row, beadCounts(bead_.row, view.model().digit(bead_.rod)));
     if (t == QAccessible::Description && accessibleFrame(view)->hints(bead_))
         return FrameText::keyHint();
-    // Help is what a screen reader gives when asked where the focus is, and
-    // not at every move: the rod the bead sits on, as the rod is named.
-    if (t == QAccessible::Help)
-        return rodName(view, bead_.rod);
+    // No help text: Orca 48 and later present it at every move where their
+    // tutorial messages are on, as they are at first, and the move has
+    // said the rod already. Where the bead is, its rod included, is told
+    // by the screen reader's own where-am-I from the rod it stands on.
     return {};
 }
 
