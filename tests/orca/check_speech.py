@@ -59,8 +59,9 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 
 # The text, then the voice Orca asked for (for a line of flat review, a list
-# of voices).
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\[?\{.*\}\]?| voice=\S+)?\s*$")
+# of voices; Orca 51 may write a voice over several lines, the first of
+# which ends the match).
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\[?\{'.*| voice=\S+)?\s*$")
 # The lines of Orca's log that tell why an event was not presented.
 DROPPED = re.compile(r"Ignoring|ignored|other than the locusOfFocus|defunct|not from active|bad content|Skipping|existing locusOfFocus"
                      r"|EVENT MANAGER: [a-z-]+:[a-z-:]* for ")
