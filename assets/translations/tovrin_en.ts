@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>finish this one first</source>
-        <extracomment>N before the exercise is done.</extracomment>
+        <extracomment>N, or the Next button, before the exercise is done.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -666,6 +666,32 @@
     <message>
         <source>✗ %1</source>
         <extracomment>The lesson&apos;s line after a wrong move: %1 the line. The sign before it marks it wrong; a sign your learners know for wrong may take its place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::app::LessonMenu</name>
+    <message>
+        <source>Lessons</source>
+        <extracomment>The frame&apos;s menu as a screen reader names it as it opens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>submenu</source>
+        <extracomment>What a screen reader says of a level&apos;s entry in the frame&apos;s menu, after its name: it opens a submenu (adding, taking away).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, adding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, taking away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lessons menu, %1</source>
+        <extracomment>The entry the frame&apos;s menu opens on, as a screen reader hears it as the menu opens: %1 the entry (&quot;Hint&quot;, &quot;Level 3: 10&apos;s complement, adding&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>finish this one first</source>
-        <extracomment>N before the exercise is done.</extracomment>
+        <extracomment>N, or the Next button, before the exercise is done.</extracomment>
         <translation>先にこの問題を終えてください</translation>
     </message>
     <message>
@@ -665,6 +665,32 @@
         <source>✗ %1</source>
         <extracomment>The lesson&apos;s line after a wrong move: %1 the line. The sign before it marks it wrong; a sign your learners know for wrong may take its place.</extracomment>
         <translation>✕ %1</translation>
+    </message>
+</context>
+<context>
+    <name>tovrin::app::LessonMenu</name>
+    <message>
+        <source>Lessons</source>
+        <extracomment>The frame&apos;s menu as a screen reader names it as it opens.</extracomment>
+        <translation>レッスン</translation>
+    </message>
+    <message>
+        <source>submenu</source>
+        <extracomment>What a screen reader says of a level&apos;s entry in the frame&apos;s menu, after its name: it opens a submenu (adding, taking away).</extracomment>
+        <translation>サブメニュー</translation>
+    </message>
+    <message>
+        <source>%1, adding</source>
+        <translation>%1、足し算</translation>
+    </message>
+    <message>
+        <source>%1, taking away</source>
+        <translation>%1、引き算</translation>
+    </message>
+    <message>
+        <source>Lessons menu, %1</source>
+        <extracomment>The entry the frame&apos;s menu opens on, as a screen reader hears it as the menu opens: %1 the entry (&quot;Hint&quot;, &quot;Level 3: 10&apos;s complement, adding&quot;).</extracomment>
+        <translation>レッスンメニュー、%1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include <QAccessibleWidget>
 #include <QLocale>
+#include <QMenu>
 
 namespace tovrin::frame {
 
@@ -139,8 +140,19 @@ public:
             return FrameText::tr("Counting frame, reads %1").arg(view().model().reading());
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return kRodCount; }
+    // The frame's context menu, while it is open, comes after the rods: a
+    // screen reader finds it in the frame's window.
+    QMenu* openMenu() const {
+        for (QMenu* menu : view().findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            if (menu->isVisible())
+                return menu;
+        return nullptr;
+    }
+    int childCount() const override { return kRodCount + (openMenu() ? 1 : 0); }
     QAccessibleInterface* child(int index) const override {
+        if (index == kRodCount)
+            if (QMenu* menu = openMenu())
+                return QAccessible::queryAccessibleInterface(menu);
         if (index < 0 || index >= kRodCount)
             return nullptr;
         return QAccessible::accessibleInterface(rods_[static_cast<std::size_t>(index)]);
@@ -149,6 +161,8 @@ public:
         for (int i = 0; i < kRodCount; ++i)
             if (this->child(i) == child)
                 return i;
+        if (QMenu* menu = openMenu(); child && menu && child->object() == menu)
+            return kRodCount;
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -252,10 +266,10 @@ QString BeadAccessible::text(QAccessible::Text t) const {
         return FrameText::beadName(bead_.row, beadCounts(bead_.row, view.model().digit(bead_.rod)));
     if (t == QAccessible::Description && accessibleFrame(view)->hints(bead_))
         return FrameText::keyHint();
-    // Help is what a screen reader gives when asked where the focus is, and
-    // not at every move: the rod the bead sits on, as the rod is named.
-    if (t == QAccessible::Help)
-        return rodName(view, bead_.rod);
+    // No help text: Orca 48 and later present it at every move where their
+    // tutorial messages are on, as they are at first, and the move has
+    // said the rod already. Where the bead is, its rod included, is told
+    // by the screen reader's own where-am-I from the rod it stands on.
     return {};
 }
 

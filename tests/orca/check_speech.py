@@ -48,6 +48,7 @@ log: exactly the texts Orca hands to speech-dispatcher."""
 # - KP_Enter (where am I): "<name> <role> <description>." for a push button,
 #   "list item. | Rod 1. | 1 of 5. | rod reads 0." for a list item.
 import argparse
+import ctypes
 import os
 import re
 import runpy
@@ -58,8 +59,9 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 
 # The text, then the voice Orca asked for (for a line of flat review, a list
-# of voices).
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\[?\{.*\}\]?| voice=\S+)?\s*$")
+# of voices; Orca 51 may write a voice over several lines, the first of
+# which ends the match).
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\[?\{'.*| voice=\S+)?\s*$")
 # The lines of Orca's log that tell why an event was not presented.
 DROPPED = re.compile(r"Ignoring|ignored|other than the locusOfFocus|defunct|not from active|bad content|Skipping|existing locusOfFocus"
                      r"|EVENT MANAGER: [a-z-]+:[a-z-:]* for ")
@@ -136,6 +138,44 @@ def xdotool(*args, timeout=20):
                           timeout=timeout).stdout
 
 
+def function_keycodes():
+    """The keycode of each function key, F1 to F12, on the display.
+
+    A function key is sent by its keycode: xdotool sends a key name with
+    whatever modifiers it finds give it on some level of a key, and with
+    Debian testing's keymaps (xkb-data 2.48, whose F-keys have levels for
+    Alt besides Ctrl+Alt's console switch) its xdotool presses Alt with F10,
+    so that Shift+F10 arrives as Alt+Shift+F10. A keycode is the key
+    itself, with only the modifiers named beside it."""
+    try:
+        x11 = ctypes.CDLL("libX11.so.6")
+    except OSError:
+        return {}
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XStringToKeysym.restype = ctypes.c_ulong
+    x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        return {}
+    codes = {}
+    for n in range(1, 13):
+        code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(b"F%d" % n))
+        if code:
+            codes["F%d" % n] = str(code)
+    x11.XCloseDisplay(display)
+    return codes
+
+
+def with_keycodes(keys, codes):
+    """`keys` for xdotool, each function key in a chord by its keycode."""
+    return ["+".join(codes.get(part, part) for part in chord.split("+"))
+            for chord in keys.split()]
+
+
 def report_failure(log, results, workdir):
     print("orca: what was spoken, step by step:")
     for i, (keys, pattern, spoken) in enumerate(results):
@@ -209,6 +249,7 @@ def main():
     app = subprocess.Popen(args.program, env=env, stdout=program_log, stderr=subprocess.STDOUT)
     results = []
     failed = False
+    codes = function_keycodes()
     try:
         window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(app.pid)).split()[0]
         xdotool("windowactivate", "--sync", window)
@@ -220,7 +261,7 @@ def main():
                 mark = len(log.lines)
             if keys:
                 xdotool("key", "--clearmodifiers", "--delay", str(step.get("delay", 60)),
-                        *keys.split())
+                        *with_keycodes(keys, codes))
             if "click" in step:
                 x, y = step["click"]
                 xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")

@@ -4,14 +4,15 @@ A pattern is searched, line by line (re.M), in the texts spoken after the
 keys, one text a line. Send one focus move a step: Orca passes over a focus
 that has already moved on by the time it gets to it.
 
-Orca 43 (Debian 12, with Qt 6.4) and Orca 48 (Debian 13, with Qt 6.8) word
-a few things apart, and the patterns take both: the first ends a text with
-a period and says a combo box's value after it, as a text of its own; the
-later one may say a bead's new name when a press changes it. A message the
-program announces is said alone by both, with no role word: an announcement
-from Qt 6.8, a status bar's notification before it."""
+Orca 43 (Debian 12, with Qt 6.4), Orca 48 (Debian 13, with Qt 6.8) and
+Orca 51 (Debian testing, with Qt 6.11) word a few things apart, and the
+patterns take each: Orca 43 ends a text with a period and says a combo
+box's value after it, as a text of its own; the later ones may say a bead's
+new name when a press changes it; Orca 51 ends no text with a period. A
+message the program announces is said alone by each, with no role word: an
+announcement from Qt 6.8, a status bar's notification before it."""
 
-from review import P, digit_line, orca_version, where
+from review import P, bead_row, digit_line, to_digit_line, orca_version, where, where_detailed
 
 N = ""  # an announced message: no role word before it
 B = r"(?:push )?button"  # a push button, in each one's words
@@ -63,9 +64,11 @@ STEPS = [
     ("Tab", rf"^Counting frame, reads 0\.00\b[\s\S]*^hundredths 0\b[\s\S]*^upper\b"
             rf"[\s\S]*^R reads the number{P}$"),
     ("Left Left", rod("ones", 0, "upper") + r"(?![\s\S]*R reads)"),
-    # Where am I: the bead and, where the screen reader says it, its rod;
-    # without the hint, which is gone.
-    ("KP_Enter", where("upper", "ones 0", 1)),
+    # Where am I: the bead, without the hint, which is gone; asked twice,
+    # its rod too, where the screen reader's detailed where-am-I reads the
+    # window down to the bead (Orca 48 and later).
+    ("KP_Enter", where("upper", 1)),
+    ("KP_Enter KP_Enter", where_detailed("upper", "ones 0", 1)),
     # Counting 0 to 12 on the ones rod by bead presses, the soroban way:
     # a move within the rod says the bead and its state, a press the rod's
     # place and its new digit.
@@ -158,16 +161,17 @@ STEPS = [
     ("Left Down", rf"^second\b"),
     ("space", said("tens 2")),
     ("r", said("825")),
-    # Review of 37.00: where-am-I on a bead names its rod where the screen
-    # reader presents a help text (Orca 48); flat review reads the digit
-    # boxes as the rods are named, and no separator between them.
+    # Review of 37.00: where-am-I on a bead, asked twice, names its rod where
+    # the screen reader reads the window down to the bead (Orca 48 and
+    # later); flat review reads the digit boxes as the rods are named, and
+    # no separator between them.
     ("Tab", rf"^Preset value text{P}"),
     ("3 7 period 0 0 Return", said(r"37\.00, 2 decimal places")),
     ("shift+Tab", rf"^Counting frame, reads 37\.00\b"),
     ("End Up Up Up Up", rod("hundredths", 0, "upper")),
-    ("KP_Enter", where("upper", "hundredths 0", 1)),
-    ("KP_Up", r"\A(?:upper ){13}upper\n?\Z"),
-    ("KP_Home", digit_line("trillions 0", "hundred billions 0", "ten billions 0", "billions 0",
+    ("KP_Enter", where("upper", 1)),
+    ("KP_Up", bead_row("upper", 14)),
+    (to_digit_line(), digit_line("trillions 0", "hundred billions 0", "ten billions 0", "billions 0",
                            "hundred millions 0", "ten millions 0", "millions 0",
                            "hundred thousands 0", "ten thousands 0", "thousands 0", "hundreds 0",
                            "tens 3", "ones 7", "tenths 0", "hundredths 0")),
@@ -175,7 +179,8 @@ STEPS = [
     ("KP_Home", rf"\A(?:Decimal point{P})?\n?\Z"),
     ("Left Left Left", rod("tens", 3, "upper")),
     ("Down", bead("first", True)["expect"]),
-    ("KP_Enter", where("first, counted", "tens 3", 2)),
+    ("KP_Enter", where("first, counted", 2)),
+    ("KP_Enter KP_Enter", where_detailed("first, counted", "tens 3", 2)),
 ]
 
 BUDGETS = {"counting 0 to 12": 75 if orca_version() < 48 else 100}

@@ -4,10 +4,11 @@ nothing English of Tovrin's own, the places in Portuguese, and numbers as
 the locale writes them. The form of the steps is check_speech.py's; Orca's
 own words (Portuguese too) differ between Orca 43 and 48 as steps.py says."""
 
-from review import P, digit_line, where
+from review import P, bead_row, digit_line, to_digit_line, where, where_detailed
 
 N = ""  # an announced message: no role word before it
 ITEM = "item de lista"  # Orca's words for a list item
+ROD = "Lista com 5 itens"  # and for a rod's list
 END = r"\n?\Z"  # nothing follows
 
 STEPS = [
@@ -34,16 +35,18 @@ STEPS = [
     # The decimal places: each change says the number and the reading.
     ("Tab", rf"^Casas decimais\b[\s\S]*\b1{P}$"),
     ("Down", rf"^{N}2, marca 0,00{P}$"),
-    # Review of 37,00: where-am-I on a bead names its rod where Orca
-    # presents a help text (Orca 48); flat review reads the digit boxes as
-    # the rods are named, and no separator between them.
+    # Review of 37,00: where-am-I on a bead, asked twice, names its rod where
+    # Orca reads the window down to the bead (Orca 48 and later); flat review
+    # reads the digit boxes as the rods are named, and no separator between
+    # them.
     ("shift+Tab shift+Tab shift+Tab", rf"^Valor a registrar"),
     ("3 7 comma 0 0 Return", rf"^{N}37,00{P}$"),
     ("shift+Tab", rf"^Soroban, marca 37,00\b"),
     ("End Up Up Up Up", rf"^centésimos 0\b[\s\S]*^superior{P}$"),
-    ("KP_Enter", where("superior", "centésimos 0", 1, ITEM, "de")),
-    ("KP_Up", r"\A(?:superior ){13}superior\n?\Z"),
-    ("KP_Home", digit_line("unidades de trilhão 0", "centenas de bilhão 0", "dezenas de bilhão 0",
+    ("KP_Enter", where("superior", 1, ITEM, "de")),
+    ("KP_Enter KP_Enter", where_detailed("superior", "centésimos 0", 1, ITEM, "de", ROD)),
+    ("KP_Up", bead_row("superior", 14)),
+    (to_digit_line(), digit_line("unidades de trilhão 0", "centenas de bilhão 0", "dezenas de bilhão 0",
                            "unidades de bilhão 0", "centenas de milhão 0", "dezenas de milhão 0",
                            "unidades de milhão 0", "centenas de milhar 0", "dezenas de milhar 0",
                            "unidades de milhar 0", "centenas 0", "dezenas 3", "unidades 7",
@@ -52,7 +55,7 @@ STEPS = [
     ("KP_Home", rf"\A(?:Vírgula decimal{P})?\n?\Z"),
     ("Left Left Left", rf"^dezenas 3\b[\s\S]*^superior{P}$"),
     ("Down", rf"^primeira, contada{P}$"),
-    ("KP_Enter", where("primeira, contada", "dezenas 3", 2, ITEM, "de")),
+    ("KP_Enter", where("primeira, contada", 2, ITEM, "de")),
     # The Tab stops: each says its name and role, and no tooltip as a
     # second name (Orca 43 says "botão de apertar", Orca 48 "botão").
     # (Orca 43 says the field's selected text around its name as well.)
