@@ -223,18 +223,11 @@ void LessonCoach::hint() {
 
 int LessonCoach::firstRodToSet() const {
     const lesson::Placement& p = session_.placement();
-    const int ones = lesson::kRods - 1 - p.decimals;
-    int first = ones;
-    for (int rod = 0; rod < ones; ++rod)
-        if (p.start[static_cast<std::size_t>(rod)] != 0) {
-            first = rod;
-            break;
-        }
-    // A rod left of it that shows a digit is to be cleared first.
+    // A rod left of the first number that shows a digit is cleared first.
     for (int rod = 0; rod < lesson::kRods; ++rod)
         if (model_.digit(rod) != p.start[static_cast<std::size_t>(rod)])
             return rod;
-    return first;
+    return lesson::firstNumberRod(p);
 }
 
 void LessonCoach::goToMove() {

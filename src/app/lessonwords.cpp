@@ -289,15 +289,8 @@ QString LessonWords::setting(const lesson::Placement& placement, const lesson::D
                              const QString& reading) const {
     const lesson::Digits& start = placement.start;
     // The first number's rods, from its highest digit to the last rod.
-    int first = lesson::kRods - 1;
-    for (int rod = 0; rod < lesson::kRods; ++rod)
-        if (start[static_cast<std::size_t>(rod)] != 0) {
-            first = std::min(rod, lesson::kRods - 1 - placement.decimals);
-            break;
-        }
-    first = std::min(first, lesson::kRods - 1 - placement.decimals);
     QStringList rods;
-    for (int rod = first; rod < lesson::kRods; ++rod)
+    for (int rod = lesson::firstNumberRod(placement); rod < lesson::kRods; ++rod)
         //: A rod and the digit to set on it, in a list: %1 its place ("tens"), %2 the digit.
         rods << tr("%1 %2").arg(placeOf_(rod), count(start[static_cast<std::size_t>(rod)]));
     std::uint64_t a = 0;

@@ -147,6 +147,14 @@ std::optional<Placement> place(const Exercise& exercise) {
                      exercise.decimals};
 }
 
+int firstNumberRod(const Placement& placement) {
+    const int ones = kRods - 1 - placement.decimals;
+    for (int rod = 0; rod < ones; ++rod)
+        if (placement.start[static_cast<std::size_t>(rod)] != 0)
+            return rod;
+    return ones;
+}
+
 std::optional<Plan> planFor(const Exercise& exercise) {
     const std::optional<Placement> placement = place(exercise);
     if (!placement)

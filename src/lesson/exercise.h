@@ -44,6 +44,9 @@ inline constexpr int kMaxExerciseDecimals = kMaxDecimalPlaces - 1;
 // result would be negative, the second number is 0 (there is nothing to
 // work) or the frame cannot show the decimal places.
 std::optional<Placement> place(const Exercise& exercise);
+// The rod of the first number's highest digit, or its ones rod where it is
+// 0: where setting it begins.
+int firstNumberRod(const Placement& placement);
 std::optional<Plan> planFor(const Exercise& exercise);
 
 // The lessons, each with adding and taking away, each needing its own
