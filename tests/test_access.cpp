@@ -113,8 +113,9 @@ private slots:
                 QCOMPARE(bead->text(QAccessible::Name), kBeadNames[b]);
                 QVERIFY(!bead->state().checkable);
                 QCOMPARE(bead->text(QAccessible::Description), QString());
-                // Asked where it is, a bead tells its rod.
-                QCOMPARE(bead->text(QAccessible::Help), rod->text(QAccessible::Name));
+                // No help text: Orca 48 and later read one at every move,
+                // after the rod the move has said already.
+                QCOMPARE(bead->text(QAccessible::Help), QString());
                 QCOMPARE(bead->actionInterface()->actionNames(),
                          QStringList{QAccessibleActionInterface::pressAction()});
                 QCOMPARE(rod->indexOfChild(bead), b);
@@ -126,7 +127,6 @@ private slots:
         h.setRods(QStringLiteral("000000000012345"));
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Counting frame, reads 1,234.5"));
         QCOMPARE(frame->child(12)->text(QAccessible::Name), QStringLiteral("tens 3"));
-        QCOMPARE(frame->child(12)->child(4)->text(QAccessible::Help), QStringLiteral("tens 3"));
         QCOMPARE(of(&h.frame().lblO(12))->text(QAccessible::Name), QStringLiteral("tens 3"));
         QCOMPARE(of(&h.frame().lblO(14))->text(QAccessible::Name), QStringLiteral("tenths 5"));
     }

@@ -580,6 +580,34 @@
     </message>
 </context>
 <context>
+    <name>tovrin::app::LessonMenu</name>
+    <message>
+        <source>Lessons</source>
+        <extracomment>The frame&apos;s menu as a screen reader names it as it opens.</extracomment>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>submenu</source>
+        <extracomment>What a screen reader says of a level&apos;s entry in the frame&apos;s menu, after its name: it opens a submenu (adding, taking away).</extracomment>
+        <translation>Untermenü</translation>
+    </message>
+    <message>
+        <source>%1, adding</source>
+        <extracomment>The level last chosen, adding, as a screen reader hears it in the frame&apos;s menu: %1 the level (&quot;Level 3: 10&apos;s complement&quot;).</extracomment>
+        <translation>%1, Addieren</translation>
+    </message>
+    <message>
+        <source>%1, taking away</source>
+        <extracomment>The level last chosen, taking away, as a screen reader hears it in the frame&apos;s menu: %1 the level (&quot;Level 3: 10&apos;s complement&quot;).</extracomment>
+        <translation>%1, Subtrahieren</translation>
+    </message>
+    <message>
+        <source>Lessons menu, %1</source>
+        <extracomment>The entry the frame&apos;s menu opens on, as a screen reader hears it as the menu opens: %1 the entry (&quot;Hint&quot;, &quot;Level 3: 10&apos;s complement, adding&quot;).</extracomment>
+        <translation>Menü Lektionen, %1</translation>
+    </message>
+</context>
+<context>
     <name>tovrin::app::frmTovrin</name>
     <message>
         <source>Dec Places</source>

@@ -39,6 +39,18 @@ void releaseSubmenu(QMenu& menu) {
 
 } // namespace
 
+// The level last chosen, as a screen reader hears its entry: with the
+// operation it was chosen for.
+QString LessonMenu::lastLevelName(const QString& level, lesson::Operation op) {
+    if (op == lesson::Operation::Add)
+        //: The level last chosen, adding, as a screen reader hears it in the frame's menu: %1
+        //: the level ("Level 3: 10's complement").
+        return tr("%1, adding").arg(level);
+    //: The level last chosen, taking away, as a screen reader hears it in the frame's menu:
+    //: %1 the level ("Level 3: 10's complement").
+    return tr("%1, taking away").arg(level);
+}
+
 LessonMenu::LessonMenu(LessonCoach& coach, frame::FrameView& view)
     : QObject(&coach), coach_(coach), view_(view) {
     setObjectName(QStringLiteral("lessonMenu"));
@@ -85,14 +97,7 @@ void LessonMenu::fill(QMenu& menu) {
             if (last && last->level == level && last->operation == op) {
                 sub->setActiveAction(action);
                 lastLevel = entry;
-                setSpokenName(*entry,
-                              op == lesson::Operation::Add
-                                  //: The level last chosen as a screen reader hears it in the
-                                  //: frame's menu: %1 the level ("Level 3: 10's complement").
-                                  ? tr("%1, adding").arg(levelName)
-                                  //: The level last chosen as a screen reader hears it in the
-                                  //: frame's menu: %1 the level ("Level 3: 10's complement").
-                                  : tr("%1, taking away").arg(levelName));
+                setSpokenName(*entry, lastLevelName(levelName, op));
             }
         }
         if (!firstLevel)
