@@ -114,14 +114,14 @@ void LessonMenu::fill(QMenu& menu) {
     menu.setActiveAction(opening);
     // As the menu opens, its entry is heard with the menu's name, until the
     // learner moves on or the menu closes.
-    const QString heard = spokenName(*opening);
+    const QString own = spokenName(*opening);
     //: The entry the frame's menu opens on, as a screen reader hears it as the menu opens:
     //: %1 the entry ("Hint", "Level 3: 10's complement, adding").
-    setSpokenName(*opening, tr("Lessons menu, %1").arg(heard));
+    setSpokenName(*opening, tr("Lessons menu, %1").arg(own.isEmpty() ? opening->text() : own));
     auto settled = std::make_shared<bool>(false);
-    const auto settle = [opening, heard, settled] {
+    const auto settle = [opening, own, settled] {
         if (!std::exchange(*settled, true))
-            setSpokenName(*opening, heard);
+            setSpokenName(*opening, own);
     };
     connect(&menu, &QMenu::hovered, &menu, settle);
     connect(&menu, &QMenu::aboutToHide, &menu, settle);
