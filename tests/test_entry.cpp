@@ -9,6 +9,7 @@
 #include "support/fakes.h"
 #include "support/rodtables.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -848,6 +849,43 @@ private slots:
         box.exclaim(&parent, QStringLiteral("There is something wrong with your input"),
                     QStringLiteral("Error"));
         QCOMPARE(seen, QStringLiteral("Error|There is something wrong with your input|1|1"));
+    }
+
+    // A screen reader is given the message box as a dialog named with its
+    // title, which it reads with its text (a screen reader reads the text
+    // of a window that is an alert only after a control it moved from), and
+    // the text as a label that cannot take the focus (a screen reader
+    // leaves out a label that can).
+    void messageBoxReadsAsADialog() {
+        entry::QtMessageBox box;
+        QWidget parent;
+        QString seen;
+        QTimer::singleShot(0, &parent, [&seen] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(shown);
+            QStringList texts;
+            for (int i = 0; i < dialog->childCount(); ++i) {
+                QAccessibleInterface* child = dialog->child(i);
+                if (child->role() == QAccessible::StaticText &&
+                    !child->text(QAccessible::Name).isEmpty())
+                    texts << QStringLiteral("%1 (%2)").arg(child->text(QAccessible::Name),
+                                                           child->state().focusable
+                                                               ? QStringLiteral("focusable")
+                                                               : QStringLiteral("not focusable"));
+            }
+            seen = QStringLiteral("%1 %2: %3")
+                       .arg(dialog->role() == QAccessible::Dialog ? QStringLiteral("dialog")
+                                                                  : QStringLiteral("other"),
+                            dialog->text(QAccessible::Name), texts.join(QLatin1String(", ")));
+            shown->button(QMessageBox::Ok)->click();
+        });
+        box.exclaim(&parent,
+                    QStringLiteral("The number taken away must not be larger than the first."),
+                    QStringLiteral("Your own exercise"));
+        QCOMPARE(seen, QStringLiteral("dialog Your own exercise: The number taken away must not "
+                                      "be larger than the first. (not focusable)"));
     }
 };
 

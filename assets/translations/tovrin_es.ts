@@ -683,10 +683,12 @@
     </message>
     <message>
         <source>%1, adding</source>
+        <extracomment>The level last chosen, adding, as a screen reader hears it in the frame&apos;s menu: %1 the level (&quot;Level 3: 10&apos;s complement&quot;).</extracomment>
         <translation>%1, sumar</translation>
     </message>
     <message>
         <source>%1, taking away</source>
+        <extracomment>The level last chosen, taking away, as a screen reader hears it in the frame&apos;s menu: %1 the level (&quot;Level 3: 10&apos;s complement&quot;).</extracomment>
         <translation>%1, restar</translation>
     </message>
     <message>

@@ -681,10 +681,12 @@
     </message>
     <message>
         <source>%1, adding</source>
+        <extracomment>The level last chosen, adding, as a screen reader hears it in the frame&apos;s menu: %1 the level (&quot;Level 3: 10&apos;s complement&quot;).</extracomment>
         <translation>%1、足し算</translation>
     </message>
     <message>
         <source>%1, taking away</source>
+        <extracomment>The level last chosen, taking away, as a screen reader hears it in the frame&apos;s menu: %1 the level (&quot;Level 3: 10&apos;s complement&quot;).</extracomment>
         <translation>%1、引き算</translation>
     </message>
     <message>

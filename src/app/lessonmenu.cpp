@@ -39,6 +39,18 @@ void releaseSubmenu(QMenu& menu) {
 
 } // namespace
 
+// The level last chosen, as a screen reader hears its entry: with the
+// operation it was chosen for.
+QString LessonMenu::lastLevelName(const QString& level, lesson::Operation op) {
+    if (op == lesson::Operation::Add)
+        //: The level last chosen, adding, as a screen reader hears it in the frame's menu: %1
+        //: the level ("Level 3: 10's complement").
+        return tr("%1, adding").arg(level);
+    //: The level last chosen, taking away, as a screen reader hears it in the frame's menu:
+    //: %1 the level ("Level 3: 10's complement").
+    return tr("%1, taking away").arg(level);
+}
+
 LessonMenu::LessonMenu(LessonCoach& coach, frame::FrameView& view)
     : QObject(&coach), coach_(coach), view_(view) {
     setObjectName(QStringLiteral("lessonMenu"));
@@ -85,14 +97,7 @@ void LessonMenu::fill(QMenu& menu) {
             if (last && last->level == level && last->operation == op) {
                 sub->setActiveAction(action);
                 lastLevel = entry;
-                setSpokenName(*entry,
-                              op == lesson::Operation::Add
-                                  //: The level last chosen as a screen reader hears it in the
-                                  //: frame's menu: %1 the level ("Level 3: 10's complement").
-                                  ? tr("%1, adding").arg(levelName)
-                                  //: The level last chosen as a screen reader hears it in the
-                                  //: frame's menu: %1 the level ("Level 3: 10's complement").
-                                  : tr("%1, taking away").arg(levelName));
+                setSpokenName(*entry, lastLevelName(levelName, op));
             }
         }
         if (!firstLevel)
@@ -109,14 +114,14 @@ void LessonMenu::fill(QMenu& menu) {
     menu.setActiveAction(opening);
     // As the menu opens, its entry is heard with the menu's name, until the
     // learner moves on or the menu closes.
-    const QString heard = spokenName(*opening);
+    const QString own = spokenName(*opening);
     //: The entry the frame's menu opens on, as a screen reader hears it as the menu opens:
     //: %1 the entry ("Hint", "Level 3: 10's complement, adding").
-    setSpokenName(*opening, tr("Lessons menu, %1").arg(heard));
+    setSpokenName(*opening, tr("Lessons menu, %1").arg(own.isEmpty() ? opening->text() : own));
     auto settled = std::make_shared<bool>(false);
-    const auto settle = [opening, heard, settled] {
+    const auto settle = [opening, own, settled] {
         if (!std::exchange(*settled, true))
-            setSpokenName(*opening, heard);
+            setSpokenName(*opening, own);
     };
     connect(&menu, &QMenu::hovered, &menu, settle);
     connect(&menu, &QMenu::aboutToHide, &menu, settle);

@@ -2,7 +2,10 @@
 // The frame's context menu: the lesson's commands while one runs, then the
 // levels, each adding or taking away, and the teacher's own exercise.
 
+#include "lesson/plan.h"
+
 #include <QObject>
+#include <QString>
 
 class QMenu;
 class QPoint;
@@ -27,6 +30,8 @@ public:
     void show(const QPoint& pos);
 
 private:
+    static QString lastLevelName(const QString& level, lesson::Operation op);
+
     LessonCoach& coach_;
     frame::FrameView& view_;
 };

@@ -67,8 +67,10 @@ public:
         if (!action_)
             return {};
         switch (t) {
-        case QAccessible::Name:
-            return spokenName(*action_);
+        case QAccessible::Name: {
+            const QString spoken = spokenName(*action_);
+            return spoken.isEmpty() ? action_->text() : spoken;
+        }
         case QAccessible::Description:
             return action_->property(kSpokenDescription).toString();
         case QAccessible::Accelerator:
@@ -198,8 +200,7 @@ void tellMenu(QMenu& menu) {
 }
 
 QString spokenName(const QAction& action) {
-    const QString spoken = action.property(kSpokenName).toString();
-    return spoken.isEmpty() ? action.text() : spoken;
+    return action.property(kSpokenName).toString();
 }
 
 void setSpokenName(QAction& action, const QString& name) {

@@ -22,7 +22,7 @@ void tellMenu(QMenu& menu);
 // What a screen reader hears of the entry in place of its text, or its
 // text again when `name` is empty; a screen reader is told of the change.
 void setSpokenName(QAction& action, const QString& name);
-// What a screen reader hears of the entry as its name.
+// The name given by setSpokenName(), or none.
 QString spokenName(const QAction& action);
 // What a screen reader hears after the entry's name, or nothing.
 void setSpokenDescription(QAction& action, const QString& description);
