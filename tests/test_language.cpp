@@ -6,9 +6,11 @@
 #include "app/language.h"
 #include "app/lessoncoach.h"
 #include "app/lessonwords.h"
+#include "common/places.h"
 #include "entry/presetentry.h"
 #include "frame/countingframe.h"
 #include "frame/frameview.h"
+#include "lesson/exercise.h"
 #include "markers/markers.h"
 #include "support/fakes.h"
 
@@ -235,6 +237,70 @@ private slots:
                          qPrintable(line));
             }
         }
+    }
+
+    // In every language that writes words apart, each hint over whole
+    // exercises of every level is at most 12 words, and each correction of
+    // a wrong bead on the rod due at most 8, with the place names the
+    // language uses for the rods the lessons reach. (A teacher's own
+    // exercise may reach places of three or four words, "unidades de millar
+    // de millón", and a hint there more.)
+    void hintsKeepTheirLength_data() {
+        QTest::addColumn<QString>("locale");
+        for (const Row& row : kRows)
+            if (QByteArray(row.locale) != "ja_JP")
+                QTest::newRow(row.locale) << QString::fromUtf8(row.locale);
+    }
+    void hintsKeepTheirLength() {
+        QFETCH(QString, locale);
+        const InLanguage language(locale);
+        // A word as a screen reader says one: French sets its colons apart.
+        const auto words = [](const QString& text) {
+            return static_cast<int>(
+                text.split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                    .filter(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]")))
+                    .size());
+        };
+        lesson::ExerciseGenerator draws(20261218);
+        QString longestHint, longestCorrection;
+        std::vector<lesson::Exercise> exercises;
+        for (int level = 1; level <= lesson::kLevelCount; ++level)
+            for (const lesson::Operation op : {lesson::Operation::Add, lesson::Operation::Subtract})
+                for (int n = 0; n < 60; ++n)
+                    exercises.push_back(draws.next(lesson::Level(level), op));
+        for (const lesson::Exercise& e : exercises) {
+
+            const std::optional<lesson::Placement> p = lesson::place(e);
+            const std::optional<lesson::Plan> plan = lesson::planFor(e);
+            QVERIFY(p && plan);
+            const app::LessonWords said([&p](int rod) { return placeName(rod, p->decimals); });
+            lesson::Digits frame = plan->start;
+            int step = 0;
+            for (lesson::Location at = lesson::locate(*plan, frame, 0);
+                 at.standing == lesson::Standing::OnPlan; at = lesson::locate(*plan, frame, step)) {
+                step = at.step;
+                const QString hint = said.hint(*plan, at);
+                if (words(hint) > words(longestHint))
+                    longestHint = hint;
+                for (const frame::Row other : {frame::Row::img5, frame::Row::img1, frame::Row::img2,
+                                               frame::Row::img3, frame::Row::img4}) {
+                    const lesson::Move wrong{at.next->rod, other};
+                    if (wrong == *at.next ||
+                        lesson::locate(*plan, lesson::pressed(frame, wrong), step).standing !=
+                            lesson::Standing::OffPlan)
+                        continue;
+                    const QString correction = said.offPlan(
+                        *plan, lesson::judge(*plan, frame, wrong, step), at, wrong.rod);
+                    if (words(correction) > words(longestCorrection))
+                        longestCorrection = correction;
+                }
+                frame = lesson::pressed(frame, *at.next);
+            }
+        }
+        qInfo() << words(longestHint) << longestHint << words(longestCorrection)
+                << longestCorrection;
+        QVERIFY2(words(longestHint) <= 12, qPrintable(longestHint));
+        QVERIFY2(words(longestCorrection) <= 8, qPrintable(longestCorrection));
     }
 
     // At the layout's fonts every caption fits its control, in every

@@ -351,7 +351,7 @@ private slots:
         QTest::newRow("presses while off the plan")
             << "966 - 469"
             << "=966 13:5 13:1 13:1 13:5 H"
-            << QStringList{"966: now minus 469",
+            << QStringList{"966: now minus 469. H for a hint",
                            "tens 1: not yet: hundreds first",
                            "tens 0: off the plan: Ctrl+Z takes back",
                            "tens 1: off the plan: Ctrl+Z takes back",
@@ -362,7 +362,7 @@ private slots:
         QTest::newRow("a press that skips a step")
             << "24.67 + 79.29"
             << "=24.67 11:5 11:4 12:4 11:5 11:1 10:1 13:4"
-            << QStringList{"24.67: now plus 79.29",
+            << QStringList{"24.67: now plus 79.29. H for a hint",
                            "tens 7",
                            "tens 9",
                            "ones 3",
@@ -374,7 +374,7 @@ private slots:
         QTest::newRow("digit keys set the result")
             << "904 - 387"
             << "=904 #12:5 #13:1 #14:7"
-            << QStringList{"904: now minus 387",
+            << QStringList{"904: now minus 387. H for a hint",
                            "hundreds 5: a digit key is no bead move: Ctrl+Z takes it back",
                            "tens 1: a digit key is no bead move: Ctrl+Z takes it back",
                            "ones 7: 517, the result; 0 of 1 right"}
@@ -382,20 +382,21 @@ private slots:
         QTest::newRow("a Preset sets the result, taken back at once")
             << "358 + 467"
             << "=358 =825 ^Z"
-            << QStringList{"358: now plus 467", "825: 825, the result; 0 of 1 right",
+            << QStringList{"358: now plus 467. H for a hint", "825: 825, the result; 0 of 1 right",
                            "back: reads 358"}
             << "0/1";
         QTest::newRow("a Preset and the list ask for other decimal places")
             << "2.5 + 0.75"
             << "=2.50 =1 dp:3"
-            << QStringList{"2.50: now plus 0.75",
+            << QStringList{"2.50: now plus 0.75. H for a hint",
                            "2.51: Preset is no bead move: Ctrl+Z takes it back",
                            "2, reads 2.51: the lesson keeps 2 decimal places"}
             << "0/0";
         QTest::newRow("Clear ends the lesson")
             << "3 + 4"
             << "=3 clear H Esc"
-            << QStringList{"3: now plus 4", "Frame cleared, reads 0.000: lesson ended", "-", "-"}
+            << QStringList{"3: now plus 4. H for a hint",
+                           "Frame cleared, reads 0.000: lesson ended", "-", "-"}
             << "0/0";
     }
     void tellsEachChange() {
@@ -422,6 +423,50 @@ private slots:
         QCOMPARE(h.window->frame().model().userDecimalPlaces(), 3);
         for (const app::StoredSettings& saved : h.settings.saves)
             QCOMPARE(saved.decimalPlaces, 3);
+    }
+
+    // A lesson starts with the task and the first number alone; the key
+    // for a hint is told once a run, where the work begins, and not at all
+    // to a learner who has found it.
+    void startsBriefly_data() {
+        QTest::addColumn<QStringList>("exercises");
+        QTest::addColumn<QString>("before"); // keys on the frame before each is set
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("told once")
+            << QStringList{"358 + 467", "12 - 5"} << ""
+            << QStringList{"358 plus 467: set 358", "358: now plus 467. H for a hint",
+                           "12 minus 5: set 12", "12: now minus 5"};
+        QTest::newRow("found first") << QStringList{"358 + 467"} << "H"
+                                     << QStringList{"358 plus 467: set 358", "358: now plus 467"};
+        QTest::newRow("first number 0")
+            << QStringList{"0 + 4", "0 + 3"} << ""
+            << QStringList{"0 plus 4: now plus 4. H for a hint", "-", "0 plus 3: now plus 3", "-"};
+    }
+    void startsBriefly() {
+        QFETCH(QStringList, exercises);
+        QFETCH(QString, before);
+        QFETCH(QStringList, heard);
+        test::Harness h;
+        Heard said(h);
+        app::LessonCoach& coach = h.window->lessons();
+        QStringList got;
+        for (const QString& exercise : exercises) {
+            h.messages.answers = QStringList{exercise};
+            coach.askOwnExercise();
+            QVERIFY(coach.active());
+            got << said.take();
+            if (!before.isEmpty()) {
+                act(h, before);
+                said.take();
+            }
+            const QString first = exercise.section(QLatin1Char(' '), 0, 0);
+            if (first != QLatin1String("0"))
+                act(h, QStringLiteral("=") + first);
+            got << said.take();
+            key(h, Qt::Key_Escape);
+            said.take();
+        }
+        QCOMPARE(got, heard);
     }
 
     // However a lesson ends, the decimal places shown are the user's again,

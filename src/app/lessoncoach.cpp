@@ -129,8 +129,10 @@ bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
         emit activeChanged(true);
     const bool firstSet = session_.phase() == Phase::Working;
     show(LessonWords::firstStep(exercise, firstSet));
+    // The start is brief: the task and what comes first. The hint's key is
+    // told once a run, where the work of the exercise begins.
     const QString said = LessonWords::start(exercise, firstSet);
-    narrator_.say(std::exchange(toldKeys_, true) ? said : LessonWords::withHintKey(said));
+    narrator_.say(firstSet ? withHintKey(said) : said);
     return true;
 }
 
@@ -156,7 +158,8 @@ void LessonCoach::follow(const frame::Change& change) {
         show({});
         return;
     case Followed::Set:
-        text = LessonWords::nowWork(session_.exercise());
+        shown = LessonWords::nowWork(session_.exercise());
+        text = withHintKey(shown);
         tone = Tone::Plain;
         break;
     case Followed::OffPlan:
@@ -193,9 +196,16 @@ void LessonCoach::placesRefused() {
     narrator_.remark(text);
 }
 
+// Said with the key for a hint the first time in a run, after which the
+// learner knows it.
+QString LessonCoach::withHintKey(const QString& said) {
+    return std::exchange(toldKeys_, true) ? said : LessonWords::withHintKey(said);
+}
+
 void LessonCoach::hint() {
     if (!active_)
         return;
+    toldKeys_ = true; // found without being told
     QString text, shown;
     std::vector<frame::Bead> beads;
     if (session_.phase() == Phase::Setting) {

@@ -96,6 +96,7 @@ private:
     // The first rod that does not show the first number's digit yet; the
     // number's highest rod when all do.
     int firstRodToSet() const;
+    QString withHintKey(const QString& said);
     void follow(const frame::Change& change);
     void placesRefused();
     // Shows `said` on the lesson's line, after the task.

@@ -75,8 +75,9 @@ QString LessonWords::start(const lesson::Exercise& e, bool firstSet) {
 }
 
 QString LessonWords::withHintKey(const QString& said) {
-    //: Said once a run, after the first task: %1 the task and what comes first ("358 plus
-    //: 467: set 358"), then the key that gives the next move.
+    //: Said once a run, where the work of the first exercise begins: %1 what the lesson says
+    //: there ("now plus 467" once the first number is set, or "0 plus 467: now plus 467"
+    //: where it stands from the start), then the key that gives the next move.
     return tr("%1. H for a hint").arg(said);
 }
 

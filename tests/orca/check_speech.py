@@ -199,8 +199,9 @@ def report_failure(log, results, workdir):
 
 def words(texts):
     """The words in spoken texts: runs of letters or digits, a number with
-    its separators one word."""
-    return sum(len(re.findall(r"[^\W_]+(?:[.,][^\W_]+)*", t)) for t in texts)
+    its separators one word, and so a word with an apostrophe ("10's",
+    "n’est")."""
+    return sum(len(re.findall(r"[^\W_]+(?:[.,'’][^\W_]+)*", t)) for t in texts)
 
 
 def as_dict(step):

@@ -40,14 +40,16 @@ def rows():
          r"^Seu próprio exercício\b[\s\S]*358 \+ 467 ou 1000 - 1"),
         # The task, and the frame's focus back from the dialog, in either order.
         ("7 space plus space 8 Return",
-         rf"(?=[\s\S]*^{N}7 plus 8: set 7\. H for a hint{P}$)[\s\S]*^Counting frame, reads 0\b",
-         rf"(?=[\s\S]*^{N}7 mais 8: registre 7\. D dá uma dica{P}$)[\s\S]*^Soroban, marca 0\b"),
+         rf"(?=[\s\S]*^{N}7 plus 8: set 7{P}$)[\s\S]*^Counting frame, reads 0\b",
+         rf"(?=[\s\S]*^{N}7 mais 8: registre 7{P}$)[\s\S]*^Soroban, marca 0\b"),
         # A right move says the press as outside a lesson, and that the
-        # first number stands.
-        ("End 7", said("ones 7: now plus 8", words=8), said("unidades 7: agora mais 8", words=8)),
-        # The hint key (H, in Portuguese D for "dica"): the next move with
-        # its place, technique and the bead to press; the first one of a run
-        # tells the key to that bead (G, in Portuguese I for "ir").
+        # first number stands; where the work begins, the first exercise of
+        # a run tells the hint's key (H, in Portuguese D for "dica").
+        ("End 7", said("ones 7: now plus 8. H for a hint", words=12),
+         said("unidades 7: agora mais 8. D dá uma dica", words=12)),
+        # The hint: the next move with its place, technique and the bead to
+        # press; the first one of a run tells the key to that bead (G, in
+        # Portuguese I for "ir").
         (keys("h", "d"),
          said("ones: plus 8, 10's complement: press the first bead: take away 2. "
               "G goes to its bead", words=18),

@@ -142,7 +142,10 @@ def rows():
         ("Down", level(levels[2])),
         ("Right", plain(WORDS["adding"])),
         ("Down", plain(WORDS["taking away"])),
-        ("Return", {"expect": rf"^(?:notificação |notification )?{WORDS['task']}", "seconds": 8}),
+        # The lesson starts briefly: the cursor on the first number's
+        # highest rod, the task and what to set.
+        ("Return", {"expect": rf"^(?:notificação |notification )?{WORDS['task']}{P}$",
+                    "seconds": 8, "words": 12}),
         # In a lesson the menu opens on its first command; each says its key.
         ("shift+F10", command(*commands[0], opening=True)),
         *[("Down", command(*c)) for c in commands[1:]],
