@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>%1. H for a hint</source>
-        <extracomment>Said once a run, after the first task: %1 the task and what comes first (&quot;358 plus 467: set 358&quot;), then the key that gives the next move.</extracomment>
+        <extracomment>Said once a run, where the work of the first exercise begins: %1 what the lesson says there (&quot;now plus 467&quot; once the first number is set, or &quot;0 plus 467: now plus 467&quot; where it stands from the start), then the key that gives the next move.</extracomment>
         <translation>%1. P da una pista</translation>
     </message>
     <message>
