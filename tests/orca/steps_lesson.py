@@ -65,9 +65,13 @@ def rows():
         # first, and the new state of the bead under the cursor).
         ("ctrl+z", said("back: hundreds 5", words=7), said("desfeito: centenas 5", words=7)),
         ("ctrl+z", said("back: hundreds 0", words=7), said("desfeito: centenas 0", words=7)),
+        # A wrong bead on the rod due: the bead that was due, at once.
+        ("Right Right", r"^ones 7\b", r"^unidades 7\b"),
+        ("space", said("ones 2: not that bead: press the first bead", words=10),
+         said("unidades 2: essa conta não: aperte a primeira", words=10)),
+        ("ctrl+z", said("back: ones 7", words=7), said("desfeito: unidades 7", words=7)),
         # The key to the bead: the cursor lands on the bead the hint names.
-        (keys("g", "i"), r"^ones 7\b[\s\S]*\bfirst, counted\b",
-         r"^unidades 7\b[\s\S]*\bprimeira, contada\b"),
+        (keys("g", "i"), r"^first, counted\b", r"^primeira, contada\b"),
         # As a press says outside a lesson (Orca 48 says the bead's new
         # state too).
         ("space", said("ones 5", words=4), said("unidades 5", words=4)),
