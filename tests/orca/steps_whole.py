@@ -59,12 +59,14 @@ def exercise(a, sign, b, digits, presses, result, done, first=False):
         {"keys": typed, "expect": rf"(?=[\s\S]*^{N}{a} {op} {b}: {W['set']} {a}{P}$)",
          "seconds": 8},
     ]
-    # The digits from the highest rod rightwards.
+    # The digits from the highest rod rightwards; the last one's row has
+    # Orca's words for the rod the cursor enters (Orca 48 and later with the
+    # bead's state) before the lesson's.
     for i, digit in enumerate(digits):
         last = i == len(digits) - 1
         rows.append({"keys": digit if i == 0 else f"Right {digit}",
                      **(said(rf"\w+ {digit}: {W['now']} {op} {b}"
-                             + (rf"\. {W['hint key']}" if first else ""), words=12)
+                             + (rf"\. {W['hint key']}" if first else ""), words=14)
                         if last else {"expect": rf"\b{digit}\b"})})
     for n in range(presses):
         told = first and n == 0  # the first hint of a run tells the key to the bead
