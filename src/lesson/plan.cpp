@@ -220,6 +220,34 @@ const RodWork& Step::digitWork() const {
     return *it;
 }
 
+namespace {
+
+// Appends the steps of adding `operand` to the number `state` shows, or of
+// taking it away, and leaves `state` at the end; false when the result
+// does not fit.
+bool appendSteps(std::vector<Step>& steps, Digits& state, const Digits& operand, bool adds) {
+    for (int rod = 0; rod < kRods; ++rod) {
+        const int digit = operand[static_cast<std::size_t>(rod)];
+        if (digit == 0)
+            continue;
+        Step& step = steps.emplace_back();
+        step.rod = rod;
+        step.digit = digit;
+        step.adds = adds;
+        step.before = state;
+        StepBuilder builder(state, step);
+        const bool fits =
+            adds ? builder.add(rod, digit, Role::Digit) : builder.take(rod, digit, Role::Digit);
+        if (!fits)
+            return false;
+        step.after = state;
+        step.technique = stepTechnique(step);
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<Plan> makePlan(const Digits& start, const Digits& operand, Operation operation) {
     bool adds = true;
     switch (operation) {
@@ -238,23 +266,8 @@ std::optional<Plan> makePlan(const Digits& start, const Digits& operand, Operati
     Digits state = start;
     plan.steps.reserve(static_cast<std::size_t>(
         std::count_if(operand.begin(), operand.end(), [](std::uint8_t d) { return d != 0; })));
-    for (int rod = 0; rod < kRods; ++rod) {
-        const int digit = operand[static_cast<std::size_t>(rod)];
-        if (digit == 0)
-            continue;
-        Step& step = plan.steps.emplace_back();
-        step.rod = rod;
-        step.digit = digit;
-        step.adds = adds;
-        step.before = state;
-        StepBuilder builder(state, step);
-        const bool fits =
-            adds ? builder.add(rod, digit, Role::Digit) : builder.take(rod, digit, Role::Digit);
-        if (!fits)
-            return std::nullopt;
-        step.after = state;
-        step.technique = stepTechnique(step);
-    }
+    if (!appendSteps(plan.steps, state, operand, adds))
+        return std::nullopt;
     plan.result = state;
     return plan;
 }
@@ -273,12 +286,12 @@ std::uint64_t valueOn(const Digits& digits, int first, int last) {
     return value;
 }
 
-// Works `stage.value`, its ones on `stage.lastRod`, by adding it or taking
-// it away on the whole frame, and appends the stage with its steps. False
-// when it does not fit, or when a step would reach a rod left of `lowest`
-// (a carry into the multiplicand digit being worked, a borrow from the
-// quotient digit).
-bool work(Plan& plan, Digits& state, Stage stage, Operation operation, int lowest) {
+// Works `stage.value`, its ones on `stage.lastRod`, by adding it (`adds`)
+// or taking it away on the whole frame, and appends the stage with its
+// steps. False when it does not fit, or when a step would reach a rod left
+// of `lowest` (a carry into the multiplicand digit being worked, a borrow
+// from the quotient digit).
+bool work(Plan& plan, Digits& state, Stage stage, bool adds, int lowest) {
     Digits operand{};
     std::uint64_t value = stage.value;
     for (int rod = stage.lastRod; value > 0; --rod, value /= 10) {
@@ -286,20 +299,21 @@ bool work(Plan& plan, Digits& state, Stage stage, Operation operation, int lowes
             return false;
         operand[static_cast<std::size_t>(rod)] = static_cast<std::uint8_t>(value % 10);
     }
-    std::optional<Plan> part = makePlan(state, operand, operation);
-    if (!part || part->steps.empty())
+    const std::size_t first = plan.steps.size();
+    if (!appendSteps(plan.steps, state, operand, adds) || plan.steps.size() == first)
         return false;
     const auto leftOfLowest = static_cast<std::uint16_t>((1u << lowest) - 1u);
-    for (const Step& step : part->steps)
-        if ((step.rods & leftOfLowest) != 0)
+    for (std::size_t i = first; i < plan.steps.size(); ++i)
+        if ((plan.steps[i].rods & leftOfLowest) != 0)
             return false;
-    stage.firstStep = static_cast<int>(plan.steps.size());
-    plan.steps.insert(plan.steps.end(), part->steps.begin(), part->steps.end());
+    stage.firstStep = static_cast<int>(first);
     stage.endStep = static_cast<int>(plan.steps.size());
     plan.stages.push_back(stage);
-    state = part->result;
     return true;
 }
+
+constexpr bool kAdd = true;
+constexpr bool kTake = false;
 
 } // namespace
 
@@ -327,11 +341,11 @@ std::optional<Plan> makeMultiplicationPlan(const Digits& start, Span multiplican
                 StageKind::Fact, digit,      rod,
                 factor,          factorRod,  static_cast<std::uint64_t>(digit * factor),
                 rod + 1 + j,     rod + 2 + j};
-            if (!work(plan, state, fact, Operation::Add, rod + 1))
+            if (!work(plan, state, fact, kAdd, rod + 1))
                 return std::nullopt;
         }
         const Stage clear{StageKind::ClearDigit, digit, rod, 0, -1, std::uint64_t(digit), rod, rod};
-        if (!work(plan, state, clear, Operation::Subtract, rod))
+        if (!work(plan, state, clear, kTake, rod))
             return std::nullopt;
     }
     plan.result = state;
@@ -371,7 +385,7 @@ std::optional<Plan> makeDivisionPlan(const Digits& start, Span dividend, Span di
             return std::nullopt;
         if (!work(plan, state,
                   {StageKind::SetQuotientDigit, digit, rod, 0, -1, std::uint64_t(digit), rod, rod},
-                  Operation::Add, rod))
+                  kAdd, rod))
             return std::nullopt;
         for (int j = 0; j < size;) {
             const int factorRod = divisor.first + j;
@@ -386,32 +400,32 @@ std::optional<Plan> makeDivisionPlan(const Digits& start, Span dividend, Span di
                 // Too big: one less, and what was taken for it so far back.
                 if (--digit == 0 ||
                     !work(plan, state, {StageKind::LowerTrial, digit, rod, 0, -1, 1, rod, rod},
-                          Operation::Subtract, rod))
+                          kTake, rod))
                     return std::nullopt;
                 const std::uint64_t taken = valueOn(start, divisor.first, factorRod - 1);
                 if (taken > 0 &&
                     !work(plan, state,
                           {StageKind::AddBack, digit, rod, 0, -1, taken, rod + 1, rod + 1 + j},
-                          Operation::Add, rod + 1))
+                          kAdd, rod + 1))
                     return std::nullopt;
                 continue;
             }
             if (!work(plan, state,
                       {StageKind::TakeProduct, digit, rod, factor, factorRod,
                        std::uint64_t(product), ones - 1, ones},
-                      Operation::Subtract, rod + 1))
+                      kTake, rod + 1))
                 return std::nullopt;
             ++j;
         }
         // Too small: one more, and the divisor taken once more.
         while (valueOn(state, rod + 1, rod + size + 1) >= whole) {
             if (++digit > 9 ||
-                !work(plan, state, {StageKind::RaiseTrial, digit, rod, 0, -1, 1, rod, rod},
-                      Operation::Add, rod) ||
+                !work(plan, state, {StageKind::RaiseTrial, digit, rod, 0, -1, 1, rod, rod}, kAdd,
+                      rod) ||
                 !work(plan, state,
                       {StageKind::TakeDivisorAgain, digit, rod, 0, -1, whole, rod + 1,
                        rod + size + 1},
-                      Operation::Subtract, rod + 1))
+                      kTake, rod + 1))
                 return std::nullopt;
         }
         previous = rod;
