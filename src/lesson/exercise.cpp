@@ -113,6 +113,18 @@ std::optional<Placement> placeDivision(const Exercise& exercise) {
     return placement;
 }
 
+bool takesAway(Operation operation) {
+    switch (operation) {
+    case Operation::Subtract:
+        return true;
+    case Operation::Add:
+    case Operation::Multiply:
+    case Operation::Divide:
+        return false;
+    }
+    return false;
+}
+
 // Whether a division lowers a trial digit anywhere.
 bool revises(const Plan& plan) {
     return std::any_of(plan.stages.begin(), plan.stages.end(),
@@ -230,6 +242,35 @@ std::uint64_t scaled(const Number& number, int decimals) {
                                   : 0);
     }
     return value;
+}
+
+// A typed addition or subtraction, its operation set: what is wrong with
+// it, or None with its numbers and decimals set.
+ParseError sumError(const Number& a, const Number& b, Exercise& exercise) {
+    const std::size_t decimals = std::max(a.fraction.size(), b.fraction.size());
+    if (decimals > static_cast<std::size_t>(kMaxExerciseDecimals))
+        return ParseError::TooManyDecimals;
+    if (std::max(a.whole.size(), b.whole.size()) + decimals > static_cast<std::size_t>(kRods))
+        return ParseError::TooLong;
+    exercise.decimals = static_cast<int>(decimals);
+    exercise.a = scaled(a, exercise.decimals);
+    exercise.b = scaled(b, exercise.decimals);
+    if (exercise.b == 0)
+        return ParseError::ZeroSecond;
+    switch (exercise.operation) {
+    case Operation::Add:
+        if (exercise.a + exercise.b >= kBeyondRods)
+            return ParseError::TooLong;
+        break;
+    case Operation::Subtract:
+        if (exercise.a < exercise.b)
+            return ParseError::NegativeResult;
+        break;
+    case Operation::Multiply:
+    case Operation::Divide:
+        break;
+    }
+    return ParseError::None;
 }
 
 bool wholeNumber(const Number& number) {
@@ -399,7 +440,8 @@ Exercise ExerciseGenerator::draw(Level level, Operation operation) {
         break;
     case Level::TenComplement:
     case Level::BothComplements:
-        exercise.a = operation == Operation::Add ? between(1, 99) : between(10, 99);
+        // A number taken from has tens to borrow from.
+        exercise.a = between(takesAway(operation) ? 10 : 1, 99);
         exercise.b = between(1, 9);
         break;
     case Level::Carries:
@@ -432,7 +474,7 @@ Exercise ExerciseGenerator::draw(Level level, Operation operation) {
         exercise.a = exercise.b * between(10, 999) + between(1, exercise.b - 1);
         break;
     }
-    if (operation == Operation::Subtract && exercise.a < exercise.b &&
+    if (takesAway(operation) && exercise.a < exercise.b &&
         (level == Level::Carries || level == Level::Decimals))
         std::swap(exercise.a, exercise.b);
     return exercise;
@@ -535,26 +577,11 @@ Parsed parseExercise(std::u16string_view line, NumberSigns signs) {
     switch (exercise.operation) {
     case Operation::Add:
     case Operation::Subtract:
-        break;
+        return refuse(sumError(a, b, exercise));
     case Operation::Multiply:
     case Operation::Divide:
         return refuse(wholeNumbersError(a, b, exercise));
     }
-
-    const std::size_t decimals = std::max(a.fraction.size(), b.fraction.size());
-    if (decimals > static_cast<std::size_t>(kMaxExerciseDecimals))
-        return refuse(ParseError::TooManyDecimals);
-    if (std::max(a.whole.size(), b.whole.size()) + decimals > static_cast<std::size_t>(kRods))
-        return refuse(ParseError::TooLong);
-    exercise.decimals = static_cast<int>(decimals);
-    exercise.a = scaled(a, exercise.decimals);
-    exercise.b = scaled(b, exercise.decimals);
-    if (exercise.b == 0)
-        return refuse(ParseError::ZeroSecond);
-    if (exercise.operation == Operation::Subtract && exercise.a < exercise.b)
-        return refuse(ParseError::NegativeResult);
-    if (exercise.operation == Operation::Add && exercise.a + exercise.b >= kBeyondRods)
-        return refuse(ParseError::TooLong);
     return parsed;
 }
 
