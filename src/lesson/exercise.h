@@ -121,7 +121,7 @@ enum class Level : std::uint8_t {
     MultiplyOneDigit,  // two or three digits by one digit from 2 to 9
     MultiplyTwoDigits, // two or three digits by two digits, neither 0
     DivideOneDigit,    // by one digit from 2 to 9, an exact quotient of two or three digits
-    DivideTwoDigits,   // by two digits, neither 0, exactly; about half need a revision
+    DivideTwoDigits,   // by two digits, neither 0, a quotient up to 99; about half revise a trial
     DivideRemainder,   // by one or two digits, a quotient of two or three digits and a remainder
 };
 inline constexpr int kLevelCount = 11;

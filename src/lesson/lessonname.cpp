@@ -44,8 +44,8 @@ std::string_view lessonName(LessonKind kind) {
 std::optional<LessonKind> lessonNamed(std::u16string_view name) {
     // The form kept before the names, for levels 1 to 6: the level's
     // number and its sign.
-    if (name.size() == 2 && name[0] >= u'1' && name[0] <= u'0' + int(Level::Decimals) &&
-        (name[1] == u'+' || name[1] == u'-'))
+    if (name.size() == 2 && name[0] >= u'1' &&
+        name[0] <= u'0' + static_cast<int>(Level::Decimals) && (name[1] == u'+' || name[1] == u'-'))
         return LessonKind{static_cast<Level>(name[0] - u'0'),
                           name[1] == u'-' ? Operation::Subtract : Operation::Add};
     for (const Named& named : kNames)
