@@ -317,6 +317,12 @@ constexpr bool kTake = false;
 
 } // namespace
 
+const Stage* stageOf(const Plan& plan, int step) {
+    const auto it = std::upper_bound(plan.stages.begin(), plan.stages.end(), step,
+                                     [](int s, const Stage& stage) { return s < stage.endStep; });
+    return it != plan.stages.end() && it->firstStep <= step ? &*it : nullptr;
+}
+
 std::optional<Plan> makeMultiplicationPlan(const Digits& start, Span multiplicand,
                                            Span multiplier) {
     if (!valid(multiplicand) || !valid(multiplier) || multiplier.last >= multiplicand.first ||

@@ -172,6 +172,10 @@ struct Plan {
     std::vector<Stage> stages; // multiplying and dividing only
 };
 
+// The stage of a multiplication or a division that step `step` works;
+// none for adding and taking away, or past the last step.
+const Stage* stageOf(const Plan& plan, int step);
+
 // The plan for adding `operand` to, or taking it from, the number that
 // `start` shows, both on the same rods. Refused (nullopt) when the result
 // does not fit: a carry out of rod 0, or a number taken from a smaller one;
