@@ -131,6 +131,9 @@ QString walk(const Plan& plan, const Placement& placement) {
         const Step& step = plan.steps[static_cast<std::size_t>(i)];
         if (step.before != state)
             return QStringLiteral("step %1 starts elsewhere").arg(i);
+        const Stage* stage = stageOf(plan, i);
+        if (!stage || stage->firstStep > i || stage->endStep <= i)
+            return QStringLiteral("step %1 is in no stage").arg(i);
         for (std::size_t m = 0; m < step.moves.size(); ++m) {
             const Location at = locate(plan, state, i);
             if (at.standing != Standing::OnPlan || at.step != i || at.done != static_cast<int>(m) ||
@@ -145,6 +148,8 @@ QString walk(const Plan& plan, const Placement& placement) {
         return QStringLiteral("ends at %1, not %2").arg(text(state), text(placement.result));
     if (locate(plan, state, count).standing != Standing::Finished)
         return QStringLiteral("not finished at the result");
+    if (stageOf(plan, count))
+        return QStringLiteral("a stage past the last step");
 
     int next = 0;
     for (const Stage& stage : plan.stages) {
@@ -355,6 +360,52 @@ private slots:
                         QFAIL(qPrintable(QStringLiteral("%1 : %2: %3").arg(e.a).arg(b).arg(wrong)));
                 }
             }
+    }
+
+    // Every state within a step (its before with any of its moves made),
+    // located from that step, is on the plan; a press from it leaves the
+    // plan exactly when the state it makes lies within no step up to that
+    // one (a move of a done step taken back stays on the plan), though the
+    // same rods are worked again and again by the stages.
+    void tellsOffPlanStatesApart_data() {
+        QTest::addColumn<QString>("exercise");
+        for (const char* e : {"57 x 6", "43 x 21", "999 x 99", "305 x 20", "927 : 3", "84 : 28",
+                              "100 : 19", "9801 : 99", "85 : 28"})
+            QTest::newRow(e) << e;
+    }
+    void tellsOffPlanStatesApart() {
+        QFETCH(QString, exercise);
+        const std::optional<Plan> plan = planFor(exerciseOf(exercise));
+        QVERIFY(plan);
+        std::vector<std::set<Digits>> within(plan->steps.size());
+        for (std::size_t s = 0; s < plan->steps.size(); ++s) {
+            const Step& step = plan->steps[s];
+            QVERIFY(step.moves.size() <= 12);
+            for (std::uint32_t made = 0; made < (1u << step.moves.size()); ++made) {
+                Digits state = step.before;
+                for (std::size_t m = 0; m < step.moves.size(); ++m)
+                    if (made >> m & 1u)
+                        state = pressed(state, step.moves[m]);
+                within[s].insert(state);
+            }
+        }
+        std::set<Digits> reached;
+        for (std::size_t s = 0; s < plan->steps.size(); ++s) {
+            reached.insert(within[s].begin(), within[s].end());
+            for (const Digits& state : within[s]) {
+                const Location here = locate(*plan, state, int(s));
+                QVERIFY(here.standing != Standing::OffPlan);
+                if (here.step != int(s)) // the step's end, where the next one starts
+                    continue;
+                for (int rod = 0; rod < kRods; ++rod)
+                    for (const int bead : {1, 2, 3, 4, 5}) {
+                        const Digits after = pressed(state, {rod, rowOf(bead)});
+                        const Location at = locate(*plan, after, here.step);
+                        QVERIFY2((at.standing != Standing::OffPlan) == (reached.count(after) > 0),
+                                 qPrintable(text(state) + QStringLiteral(" -> ") + text(after)));
+                    }
+            }
+        }
     }
 
     // A press off the plan within a stage, after the first `made` moves in
