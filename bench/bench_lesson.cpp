@@ -4,7 +4,9 @@
 // of those off the plan), from one-digit exercises to fifteen-rod ones. Each
 // state is timed a few times and its fastest kept, so that the worst is the
 // slowest state and not a moment the machine was busy elsewhere; the
-// median and the worst are printed, with the time to make a plan.
+// median and the worst are printed, with the time to make a plan. The same
+// again for multiplications of three digits by two and divisions of four
+// digits by two, every state along each of them.
 
 #include "lesson/exercise.h"
 
@@ -56,12 +58,89 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The fastest of three locates of each probe, in microseconds.
+std::vector<double> timeLocates(const std::vector<Probe>& probes, int& offPlan, int& moves) {
+    std::vector<double> times;
+    times.reserve(probes.size());
+    for (const Probe& probe : probes) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const Clock::time_point start = Clock::now();
+            const Location at = locate(*probe.plan, probe.state, probe.from);
+            const bool hasNext = at.next.has_value();
+            best = std::min(best, micros(Clock::now() - start));
+            if (run == 0) {
+                offPlan += at.standing == Standing::OffPlan;
+                moves += hasNext;
+            }
+        }
+        times.push_back(best);
+    }
+    return times;
+}
+
+// Multiplications of three digits by two and divisions of four digits by
+// two, among them the longest revisions: every state along each, the moves
+// of each step made in the teacher's order, and every press away from
+// those, most of them off the plan, which is searched down to its first
+// step; and the time to make each plan.
+void timeMultiplyingAndDividing() {
+    const std::vector<Exercise> exercises = {
+        {999, 99, 0, Operation::Multiply}, {857, 76, 0, Operation::Multiply},
+        {123, 45, 0, Operation::Multiply}, {9801, 99, 0, Operation::Divide},
+        {1000, 19, 0, Operation::Divide},  {8722, 89, 0, Operation::Divide},
+        {4096, 64, 0, Operation::Divide},  {9999, 11, 0, Operation::Divide},
+    };
+    std::vector<Plan> plans;
+    double planWorst = 0;
+    for (const Exercise& exercise : exercises) {
+        double best = 1e9;
+        std::optional<Plan> plan;
+        for (int run = 0; run < 3; ++run) {
+            const Clock::time_point start = Clock::now();
+            plan = planFor(exercise);
+            best = std::min(best, micros(Clock::now() - start));
+        }
+        planWorst = std::max(planWorst, best);
+        if (plan)
+            plans.push_back(std::move(*plan));
+    }
+    std::vector<Probe> probes;
+    for (const Plan& plan : plans)
+        for (std::size_t s = 0; s < plan.steps.size(); ++s) {
+            Digits state = plan.steps[s].before;
+            probes.push_back({&plan, state, static_cast<int>(s)});
+            for (const Move& move : plan.steps[s].moves) {
+                state = pressed(state, move);
+                probes.push_back({&plan, state, static_cast<int>(s)});
+            }
+        }
+    const std::size_t along = probes.size();
+    for (std::size_t p = 0; p < along; ++p)
+        for (int rod = 0; rod < kRods; ++rod)
+            for (int row = 0; row < tovrin::frame::kRowCount; ++row)
+                probes.push_back(
+                    {probes[p].plan,
+                     pressed(probes[p].state, {rod, static_cast<tovrin::frame::Row>(row)}),
+                     probes[p].from});
+    int offPlan = 0, moves = 0;
+    const std::vector<double> times = timeLocates(probes, offPlan, moves);
+    std::printf("lesson_muldiv_plans %zu\n", plans.size());
+    std::printf("lesson_muldiv_plan_worst_us %.2f\n", planWorst);
+    std::printf("lesson_muldiv_states_along %zu\n", along);
+    std::printf("lesson_muldiv_locate_states %zu\n", probes.size());
+    std::printf("lesson_muldiv_locate_off_plan_states %d\n", offPlan);
+    std::printf("lesson_muldiv_locate_median_us %.3f\n", median(times));
+    std::printf("lesson_muldiv_locate_worst_us %.3f\n",
+                *std::max_element(times.begin(), times.end()));
+}
+
 } // namespace
 
 int main() {
     std::vector<Exercise> exercises;
     ExerciseGenerator generator(2024);
-    for (int level = 1; level <= kLevelCount; ++level)
+    for (int level = 1; level <= static_cast<int>(Level::Decimals); ++level)
         for (const Operation op : {Operation::Add, Operation::Subtract})
             for (int i = 0; i < 20; ++i)
                 exercises.push_back(generator.next(static_cast<Level>(level), op));
@@ -108,24 +187,9 @@ int main() {
                          probes[p].from});
     }
 
-    std::vector<double> times;
-    times.reserve(probes.size());
     int offPlan = 0;
     int moves = 0; // used, so that no call is left out
-    for (const Probe& probe : probes) {
-        double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
-            const Clock::time_point start = Clock::now();
-            const Location at = locate(*probe.plan, probe.state, probe.from);
-            const bool hasNext = at.next.has_value();
-            best = std::min(best, micros(Clock::now() - start));
-            if (run == 0) {
-                offPlan += at.standing == Standing::OffPlan;
-                moves += hasNext;
-            }
-        }
-        times.push_back(best);
-    }
+    const std::vector<double> times = timeLocates(probes, offPlan, moves);
     std::printf("lesson_plans %zu\n", plans.size());
     std::printf("lesson_plan_median_us %.2f\n", median(planTimes));
     std::printf("lesson_plan_worst_us %.2f\n",
@@ -135,5 +199,6 @@ int main() {
     std::printf("lesson_locate_next_moves %d\n", moves);
     std::printf("lesson_locate_median_us %.3f\n", median(times));
     std::printf("lesson_locate_worst_us %.3f\n", *std::max_element(times.begin(), times.end()));
+    timeMultiplyingAndDividing();
     return 0;
 }

@@ -264,7 +264,7 @@ private slots:
         lesson::ExerciseGenerator draws(20261218);
         QString longestHint, longestCorrection;
         std::vector<lesson::Exercise> exercises;
-        for (int level = 1; level <= lesson::kLevelCount; ++level)
+        for (int level = 1; level <= int(lesson::Level::Decimals); ++level)
             for (const lesson::Operation op : {lesson::Operation::Add, lesson::Operation::Subtract})
                 for (int n = 0; n < 60; ++n)
                     exercises.push_back(draws.next(lesson::Level(level), op));
@@ -297,8 +297,6 @@ private slots:
                 frame = lesson::pressed(frame, *at.next);
             }
         }
-        qInfo() << words(longestHint) << longestHint << words(longestCorrection)
-                << longestCorrection;
         QVERIFY2(words(longestHint) <= 12, qPrintable(longestHint));
         QVERIFY2(words(longestCorrection) <= 8, qPrintable(longestCorrection));
     }

@@ -48,6 +48,21 @@ Digits rods(std::uint64_t value) {
     return digits;
 }
 
+// The sign of an operation as the tables write it.
+char sign(Operation operation) {
+    switch (operation) {
+    case Operation::Add:
+        return '+';
+    case Operation::Subtract:
+        return '-';
+    case Operation::Multiply:
+        return 'x';
+    case Operation::Divide:
+        return ':';
+    }
+    return '?';
+}
+
 QString text(const Digits& digits) {
     QString s;
     for (const std::uint8_t d : digits)
@@ -169,10 +184,7 @@ private slots:
             for (std::uint64_t a = 0; a < 1000; ++a)
                 for (std::uint64_t b = 0; b <= (op == Operation::Add ? 999 : a); ++b)
                     if (!checkPlan(a, b, op))
-                        QFAIL(qPrintable(QStringLiteral("%1 %2 %3")
-                                             .arg(a)
-                                             .arg(op == Operation::Add ? '+' : '-')
-                                             .arg(b)));
+                        QFAIL(qPrintable(QStringLiteral("%1 %2 %3").arg(a).arg(sign(op)).arg(b)));
     }
 
     // The examples a teacher gives, each with its technique and moves, rods
@@ -594,7 +606,7 @@ private slots:
     // gives the same ones again.
     void drawsExercisesForEachLevel() {
         for (int l = 1; l <= kLevelCount; ++l)
-            for (const Operation op : {Operation::Add, Operation::Subtract}) {
+            for (const Operation op : operationsOf(static_cast<Level>(l))) {
                 const Level level = static_cast<Level>(l);
                 std::set<std::tuple<std::uint64_t, std::uint64_t, int>> seen;
                 for (std::uint64_t seed = 0; seed < 100; ++seed) {
@@ -606,7 +618,7 @@ private slots:
                         const QString what = QStringLiteral("level %1: %2 %3 %4 /%5")
                                                  .arg(l)
                                                  .arg(e.a)
-                                                 .arg(op == Operation::Add ? '+' : '-')
+                                                 .arg(sign(op))
                                                  .arg(e.b)
                                                  .arg(e.decimals);
                         QVERIFY2(checkLevel(e, level, op), qPrintable(what));
@@ -827,7 +839,9 @@ private slots:
     void hintsAloneReachTheResult() {
         app::useLocale(QLocale(QStringLiteral("en_US")));
         ExerciseGenerator generator(20261218);
-        for (int l = 1; l <= kLevelCount; ++l)
+        // The levels of adding and taking away; the hints of multiplying
+        // and dividing are to speak of their stages too.
+        for (int l = 1; l <= static_cast<int>(Level::Decimals); ++l)
             for (const Operation op : {Operation::Add, Operation::Subtract})
                 for (int draw = 0; draw < 150; ++draw) {
                     const Exercise exercise = generator.next(static_cast<Level>(l), op);
@@ -908,19 +922,53 @@ private slots:
         QTest::newRow("nothing before") << en << " - 4" << ParseError::MissingNumber << "";
         QTest::newRow("only a line end after") << en << "3 +\n" << ParseError::MissingNumber << "";
 
-        // Multiplying and dividing, in each of their signs.
-        const auto later = ParseError::NotTaughtYet;
-        QTest::newRow("times sign") << en << QStringLiteral("3 \u00D7 4") << later << "";
-        QTest::newRow("x") << en << "57 x 6" << later << "";
-        QTest::newRow("X") << en << "57X6" << later << "";
-        QTest::newRow("asterisk") << en << "3*4" << later << "";
+        // Multiplying and dividing, in each of their signs, whole numbers
+        // only; a character of a number in the locale is never a sign.
+        QTest::newRow("times sign") << en << QStringLiteral("57 \u00D7 6") << ok << "57x6/0";
+        QTest::newRow("x") << en << "57 x 6" << ok << "57x6/0";
+        QTest::newRow("X") << en << "57X6" << ok << "57x6/0";
+        QTest::newRow("asterisk") << en << "57*6" << ok << "57x6/0";
         QTest::newRow("full-width asterisk")
-            << en << QStringLiteral("\uFF13\u3000\uFF0A\u3000\uFF14") << later << "";
-        QTest::newRow("division sign") << en << QStringLiteral("8 \u00F7 2") << later << "";
-        QTest::newRow("slash") << en << "927 / 3" << later << "";
-        QTest::newRow("colon") << en << "927 : 3" << later << "";
-        QTest::newRow("colon in French") << fr << "927 : 3" << later << "";
-        QTest::newRow("de decimals divided") << de << "92,7 : 3" << later << "";
+            << en << QStringLiteral("\uFF15\uFF17\u3000\uFF0A\u3000\uFF16") << ok << "57x6/0";
+        QTest::newRow("division sign") << en << QStringLiteral("927 \u00F7 3") << ok << "927:3/0";
+        QTest::newRow("slash") << en << "927 / 3" << ok << "927:3/0";
+        QTest::newRow("colon") << en << "927 : 3" << ok << "927:3/0";
+        QTest::newRow("colon in Brazil") << pt << "1.927 : 3" << ok << "1927:3/0";
+        QTest::newRow("colon in German") << de << "84:28" << ok << "84:28/0";
+        QTest::newRow("with a remainder") << en << "85 / 28" << ok << "85:28/0";
+        QTest::newRow("decimal zeros are whole") << en << "57.0 x 6." << ok << "57x6/0";
+        QTest::newRow("the largest layout by two digits")
+            << en << "12345678 x 99" << ok << "12345678x99/0";
+        QTest::newRow("the largest layout by one digit")
+            << en << "1234567890 x 9" << ok << "1234567890x9/0";
+        QTest::newRow("the longest dividend by two digits")
+            << en << "123456789 : 99" << ok << "123456789:99/0";
+        QTest::newRow("the longest dividend by one digit")
+            << en << "1234567890 : 9" << ok << "1234567890:9/0";
+
+        QTest::newRow("decimals times") << de << "92,7 x 3" << ParseError::NotWhole << "";
+        QTest::newRow("decimals divided") << en << "927 / 0.3" << ParseError::NotWhole << "";
+        QTest::newRow("times 0") << en << "57 x 0" << ParseError::ZeroFactor << "";
+        QTest::newRow("0 times") << en << "0 * 6" << ParseError::ZeroFactor << "";
+        QTest::newRow("divided by 0") << en << "927 / 0" << ParseError::DivisionByZero << "";
+        QTest::newRow("divided by 0.0") << en << "927 / 0.0" << ParseError::DivisionByZero << "";
+        QTest::newRow("three-digit divisor")
+            << en << "9270 : 100" << ParseError::DivisorTooLong << "";
+        QTest::newRow("leading zeros are no digits") << en << "927 : 003" << ok << "927:3/0";
+        QTest::newRow("dividend below the divisor")
+            << en << "27 : 28" << ParseError::DividendTooSmall << "";
+        QTest::newRow("0 divided") << en << "0 : 3" << ParseError::DividendTooSmall << "";
+        QTest::newRow("multiplicand too long")
+            << en << "123456789 x 99" << ParseError::LayoutDoesNotFit << "";
+        QTest::newRow("multiplicand too long for one digit")
+            << en << "12345678901 x 9" << ParseError::LayoutDoesNotFit << "";
+        QTest::newRow("dividend too long")
+            << en << "1234567890 : 99" << ParseError::LayoutDoesNotFit << "";
+        QTest::newRow("beyond the rods")
+            << en << "1234567890123456789012 x 2" << ParseError::LayoutDoesNotFit << "";
+        QTest::newRow("times and divided")
+            << en << "6 x 4 : 2" << ParseError::TooManyOperators << "";
+        QTest::newRow("nothing to multiply") << en << "x 6" << ParseError::MissingNumber << "";
 
         QTest::newRow("letter") << en << "3a + 4" << bad << "not a digit a";
         QTest::newRow("letters only") << en << "abc" << bad << "not a digit a";
@@ -980,12 +1028,9 @@ private slots:
         if (error != ParseError::None)
             return;
         const Exercise& e = parsed.exercise;
-        QCOMPARE(QStringLiteral("%1%2%3/%4")
-                     .arg(e.a)
-                     .arg(e.operation == Operation::Add ? '+' : '-')
-                     .arg(e.b)
-                     .arg(e.decimals),
-                 outcome);
+        QCOMPARE(
+            QStringLiteral("%1%2%3/%4").arg(e.a).arg(sign(e.operation)).arg(e.b).arg(e.decimals),
+            outcome);
         QVERIFY(planFor(e)); // what is taken can be worked
     }
 
@@ -1097,10 +1142,13 @@ private slots:
                                   << ", + 1"
                                   << "Each number holds only digits and at most one decimal "
                                      "sign (,).";
-        QTest::newRow("times") << "en_US"
-                               << "57 x 6"
-                               << "The lessons add and take away; multiplying and dividing come "
-                                  "later.";
+        QTest::newRow("divided by 0") << "en_US"
+                                      << "927 : 0"
+                                      << "No number can be divided by 0.";
+        QTest::newRow("three-digit divisor")
+            << "en_US"
+            << "9270 / 100"
+            << "The lessons divide by numbers of one or two digits.";
         QTest::newRow("zero") << "en_US"
                               << "7 - 0"
                               << "Adding or taking away 0 moves no bead: the second number must "
@@ -1302,8 +1350,31 @@ private:
         case Level::Decimals:
             return (e.decimals == 1 || e.decimals == 2) && e.b % 10 != 0 &&
                    hardest >= Technique::TenComplement;
+        case Level::MultiplyOneDigit:
+            return e.a >= 10 && e.a <= 999 && e.b >= 2 && e.b <= 9;
+        case Level::MultiplyTwoDigits:
+            // Both multiplier digits have facts to add.
+            return e.a >= 10 && e.a <= 999 && e.b >= 10 && e.b <= 99 && usesFactorRods(*plan, 2);
+        case Level::DivideOneDigit:
+            return e.b >= 2 && e.b <= 9 && e.a % e.b == 0 && e.a / e.b >= 10 && e.a / e.b <= 999;
+        case Level::DivideTwoDigits:
+            // Both divisor digits have products to take away.
+            return e.b >= 10 && e.b <= 99 && e.a % e.b == 0 && e.a / e.b >= 2 && e.a / e.b <= 99 &&
+                   usesFactorRods(*plan, 2);
+        case Level::DivideRemainder:
+            return e.b >= 2 && e.b <= 99 && e.a % e.b != 0 && e.a / e.b >= 10 && e.a / e.b <= 999;
         }
         return false;
+    }
+
+    // Whether the plan's facts or products use the digits on rods 0 to
+    // count - 1 each.
+    static bool usesFactorRods(const Plan& plan, int count) {
+        for (int rod = 0; rod < count; ++rod)
+            if (std::none_of(plan.stages.begin(), plan.stages.end(),
+                             [rod](const Stage& stage) { return stage.factorRod == rod; }))
+                return false;
+        return true;
     }
 };
 

@@ -488,6 +488,8 @@ private slots:
             << QByteArray("[Lesson]\nLevel=6-\n") << "subtract-decimals";
         QTest::newRow("no sign") << QByteArray("[Lesson]\nLevel=3\n") << "";
         QTest::newRow("level 7") << QByteArray("[Lesson]\nLevel=7+\n") << "";
+        QTest::newRow("a level of dividing")
+            << QByteArray("[Lesson]\nLevel=divide-two-digits\n") << "divide-two-digits";
         QTest::newRow("level 0") << QByteArray("[Lesson]\nLevel=0-\n") << "";
         QTest::newRow("words") << QByteArray("[Lesson]\nLevel=three\n") << "";
         QTest::newRow("a name cut short") << QByteArray("[Lesson]\nLevel=add-ten\n") << "";
@@ -501,14 +503,16 @@ private slots:
         const app::StoredSettings read = app::IniSettingsStore(dir.path()).load();
         QCOMPARE(QString::fromStdString(read.lesson), lesson);
     }
-    // Every lesson the menu offers is kept under a name of its own, which
-    // reads back as that lesson.
+    // Every lesson, each level with each of its operations, is kept under a
+    // name of its own, which reads back as that lesson.
     void iniStoreRoundTripsTheLesson() {
         QTemporaryDir dir;
         app::IniSettingsStore store(dir.path());
         QSet<QString> names;
+        int kinds = 0;
         for (int level = 1; level <= lesson::kLevelCount; ++level)
-            for (const auto op : {lesson::Operation::Add, lesson::Operation::Subtract}) {
+            for (const auto op : lesson::operationsOf(static_cast<lesson::Level>(level))) {
+                ++kinds;
                 const lesson::LessonKind kind{static_cast<lesson::Level>(level), op};
                 const std::string name(lesson::lessonName(kind));
                 names << QString::fromStdString(name);
@@ -520,10 +524,10 @@ private slots:
                 QCOMPARE(lesson::lessonNamed(utf16View(QString::fromStdString(read.lesson))),
                          std::optional(kind));
             }
-        QCOMPARE(names.size(), 2 * lesson::kLevelCount);
+        QCOMPARE(names.size(), kinds);
         QCOMPARE(
             readFile(dir.filePath("Tovrin/Tovrin.ini")),
-            QStringLiteral("[DP]\nIndex=3\n[Sound]\nSnd=N\n[Lesson]\nLevel=subtract-decimals\n"));
+            QStringLiteral("[DP]\nIndex=3\n[Sound]\nSnd=N\n[Lesson]\nLevel=divide-remainder\n"));
     }
 
     // Whether lessons hide the digit boxes is kept beside the lesson once

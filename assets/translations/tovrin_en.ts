@@ -3,11 +3,6 @@
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>ExerciseText</name>
-    <message>
-        <source>The lessons add and take away; multiplying and dividing come later.</source>
-        <extracomment>The teacher&apos;s own exercise multiplies or divides.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>At most %n decimal places.</source>
         <extracomment>%n the most decimal places an exercise may hold (14).</extracomment>
@@ -19,6 +14,36 @@
     <message>
         <source>Adding or taking away 0 moves no bead: the second number must not be 0.</source>
         <extracomment>The teacher&apos;s own exercise adds or takes away 0.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lessons multiply and divide whole numbers only.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides a number with decimal places.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplying by 0 moves no bead: both numbers must be more than 0.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies by 0, or multiplies 0.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No number can be divided by 0.</source>
+        <extracomment>The teacher&apos;s own exercise divides by 0.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lessons divide by numbers of one or two digits.</source>
+        <extracomment>The teacher&apos;s own exercise divides by a number of three digits or more.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number divided must not be smaller than the one it is divided by.</source>
+        <extracomment>The teacher&apos;s own exercise divides a number by a larger one: the quotient is 0 and there is nothing to work.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers are too long to lay out on the 15 rods with room between them.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides numbers too long for the 15 rods, with the empty rods the method needs between them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -93,6 +118,7 @@
     <name>LessonWords</name>
     <message>
         <source>%1 plus %2</source>
+        <extracomment>An exercise: %1 plus %2, as a teacher reads it out (&quot;358 plus 467&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -112,6 +138,7 @@
     </message>
     <message>
         <source>now plus %1</source>
+        <extracomment>The first number stands on the frame: now %1 is added.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -475,6 +502,7 @@
     </message>
     <message>
         <source>%1 + %2</source>
+        <extracomment>An exercise as the lesson&apos;s line and the window&apos;s title show it, in figures.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -485,6 +513,66 @@
     <message>
         <source>set %1</source>
         <extracomment>The lesson&apos;s line at the start, after the task in figures: the first number to set.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>An exercise: %1 times %2, as a teacher reads it out (&quot;57 times 6&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>An exercise: %1 divided by %2, as a teacher reads it out (&quot;927 divided by 3&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An exercise as the lesson&apos;s line and the window&apos;s title show it, in figures; the sign your schools write for multiplying.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2</source>
+        <extracomment>An exercise as the lesson&apos;s line and the window&apos;s title show it, in figures; the sign your schools write for dividing (÷, or : as in Brazil and Germany).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now times %1, the product on the right</source>
+        <extracomment>Both numbers stand on the frame, laid out by the lesson: %1 the multiplier, on the left; the product grows on the right.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now divided by %1, the quotient left of the dividend</source>
+        <extracomment>Both numbers stand on the frame, laid out by the lesson: %1 the divisor, on the left; the quotient grows left of the dividend.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 7: multiplying by one digit</source>
+        <extracomment>A lesson&apos;s level: numbers of two and three digits times a one-digit number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 8: multiplying by two digits</source>
+        <extracomment>A lesson&apos;s level: numbers of two and three digits times a two-digit number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 9: dividing by one digit</source>
+        <extracomment>A lesson&apos;s level: dividing by a one-digit number, with no remainder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 10: dividing by two digits</source>
+        <extracomment>A lesson&apos;s level: dividing by a two-digit number, with no remainder; some trial digits of the quotient must be revised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 11: dividing with a remainder</source>
+        <extracomment>A lesson&apos;s level: dividing with a remainder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 remainder %2</source>
+        <extracomment>The result of a division with a remainder: %1 the quotient, %2 the remainder.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,11 +3,6 @@
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>ExerciseText</name>
-    <message>
-        <source>The lessons add and take away; multiplying and dividing come later.</source>
-        <extracomment>The teacher&apos;s own exercise multiplies or divides.</extracomment>
-        <translation>Las lecciones enseñan a sumar y restar; multiplicar y dividir llegará más adelante.</translation>
-    </message>
     <message numerus="yes">
         <source>At most %n decimal places.</source>
         <extracomment>%n the most decimal places an exercise may hold (14).</extracomment>
@@ -20,6 +15,36 @@
         <source>Adding or taking away 0 moves no bead: the second number must not be 0.</source>
         <extracomment>The teacher&apos;s own exercise adds or takes away 0.</extracomment>
         <translation>Sumar o restar 0 no mueve ninguna cuenta: el segundo número no puede ser 0.</translation>
+    </message>
+    <message>
+        <source>The lessons multiply and divide whole numbers only.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides a number with decimal places.</extracomment>
+        <translation>Las lecciones solo multiplican y dividen números enteros.</translation>
+    </message>
+    <message>
+        <source>Multiplying by 0 moves no bead: both numbers must be more than 0.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies by 0, or multiplies 0.</extracomment>
+        <translation>Multiplicar por 0 no mueve ninguna cuenta: los dos números deben ser mayores que 0.</translation>
+    </message>
+    <message>
+        <source>No number can be divided by 0.</source>
+        <extracomment>The teacher&apos;s own exercise divides by 0.</extracomment>
+        <translation>Ningún número se puede dividir entre 0.</translation>
+    </message>
+    <message>
+        <source>The lessons divide by numbers of one or two digits.</source>
+        <extracomment>The teacher&apos;s own exercise divides by a number of three digits or more.</extracomment>
+        <translation>Las lecciones dividen entre números de una o dos cifras.</translation>
+    </message>
+    <message>
+        <source>The number divided must not be smaller than the one it is divided by.</source>
+        <extracomment>The teacher&apos;s own exercise divides a number by a larger one: the quotient is 0 and there is nothing to work.</extracomment>
+        <translation>El número que se divide no puede ser menor que el número entre el que se divide.</translation>
+    </message>
+    <message>
+        <source>The numbers are too long to lay out on the 15 rods with room between them.</source>
+        <extracomment>The teacher&apos;s own exercise multiplies or divides numbers too long for the 15 rods, with the empty rods the method needs between them.</extracomment>
+        <translation>Los números son demasiado largos para colocarlos en las 15 varillas con espacio entre ellos.</translation>
     </message>
 </context>
 <context>
@@ -93,6 +118,7 @@
     <name>LessonWords</name>
     <message>
         <source>%1 plus %2</source>
+        <extracomment>An exercise: %1 plus %2, as a teacher reads it out (&quot;358 plus 467&quot;).</extracomment>
         <translation>%1 más %2</translation>
     </message>
     <message>
@@ -112,6 +138,7 @@
     </message>
     <message>
         <source>now plus %1</source>
+        <extracomment>The first number stands on the frame: now %1 is added.</extracomment>
         <translation>ahora más %1</translation>
     </message>
     <message>
@@ -475,6 +502,7 @@
     </message>
     <message>
         <source>%1 + %2</source>
+        <extracomment>An exercise as the lesson&apos;s line and the window&apos;s title show it, in figures.</extracomment>
         <translation>%1 + %2</translation>
     </message>
     <message>
@@ -486,6 +514,66 @@
         <source>set %1</source>
         <extracomment>The lesson&apos;s line at the start, after the task in figures: the first number to set.</extracomment>
         <translation>coloca %1</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>An exercise: %1 times %2, as a teacher reads it out (&quot;57 times 6&quot;).</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <extracomment>An exercise: %1 divided by %2, as a teacher reads it out (&quot;927 divided by 3&quot;).</extracomment>
+        <translation>%1 entre %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An exercise as the lesson&apos;s line and the window&apos;s title show it, in figures; the sign your schools write for multiplying.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2</source>
+        <extracomment>An exercise as the lesson&apos;s line and the window&apos;s title show it, in figures; the sign your schools write for dividing (÷, or : as in Brazil and Germany).</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>now times %1, the product on the right</source>
+        <extracomment>Both numbers stand on the frame, laid out by the lesson: %1 the multiplier, on the left; the product grows on the right.</extracomment>
+        <translation>ahora por %1, el producto a la derecha</translation>
+    </message>
+    <message>
+        <source>now divided by %1, the quotient left of the dividend</source>
+        <extracomment>Both numbers stand on the frame, laid out by the lesson: %1 the divisor, on the left; the quotient grows left of the dividend.</extracomment>
+        <translation>ahora entre %1, el cociente a la izquierda del dividendo</translation>
+    </message>
+    <message>
+        <source>Level 7: multiplying by one digit</source>
+        <extracomment>A lesson&apos;s level: numbers of two and three digits times a one-digit number.</extracomment>
+        <translation>Nivel 7: multiplicar por una cifra</translation>
+    </message>
+    <message>
+        <source>Level 8: multiplying by two digits</source>
+        <extracomment>A lesson&apos;s level: numbers of two and three digits times a two-digit number.</extracomment>
+        <translation>Nivel 8: multiplicar por dos cifras</translation>
+    </message>
+    <message>
+        <source>Level 9: dividing by one digit</source>
+        <extracomment>A lesson&apos;s level: dividing by a one-digit number, with no remainder.</extracomment>
+        <translation>Nivel 9: dividir entre una cifra</translation>
+    </message>
+    <message>
+        <source>Level 10: dividing by two digits</source>
+        <extracomment>A lesson&apos;s level: dividing by a two-digit number, with no remainder; some trial digits of the quotient must be revised.</extracomment>
+        <translation>Nivel 10: dividir entre dos cifras</translation>
+    </message>
+    <message>
+        <source>Level 11: dividing with a remainder</source>
+        <extracomment>A lesson&apos;s level: dividing with a remainder.</extracomment>
+        <translation>Nivel 11: dividir con resto</translation>
+    </message>
+    <message>
+        <source>%1 remainder %2</source>
+        <extracomment>The result of a division with a remainder: %1 the quotient, %2 the remainder.</extracomment>
+        <translation>%1 resto %2</translation>
     </message>
 </context>
 <context>

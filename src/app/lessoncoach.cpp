@@ -113,11 +113,17 @@ void LessonCoach::askOwnExercise() {
 }
 
 bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
-    if (!session_.start(exercise, lesson::Digits{}))
+    // A cleared frame, where the learner sets the first number; both
+    // numbers of a multiplication or a division, laid out by the lesson.
+    const std::optional<lesson::Placement> placement = lesson::place(exercise);
+    const lesson::Digits opening = placement && lesson::laidOutByLesson(exercise.operation)
+                                       ? placement->start
+                                       : lesson::Digits{};
+    if (!session_.start(exercise, opening))
         return false;
     const bool wasActive = std::exchange(active_, true);
     // The lesson's own decimal places, over the user's, which stay kept.
-    model_.setDigits(lesson::Digits{}, Cause::Lesson);
+    model_.setDigits(opening, Cause::Lesson);
     model_.holdDecimalPlaces(session_.placement().decimals);
     for (QAction* action : {hint_, go_, next_, takeBack_, end_})
         action->setEnabled(true);

@@ -37,6 +37,22 @@ void releaseSubmenu(QMenu& menu) {
             sub->setEnabled(true);
 }
 
+// The levels the menu offers, each with adding and taking away. The levels
+// of multiplying and dividing join it once their hints speak of their
+// stages.
+bool offered(lesson::Level level) {
+    for (const lesson::Operation op : lesson::operationsOf(level))
+        switch (op) {
+        case lesson::Operation::Add:
+        case lesson::Operation::Subtract:
+            break;
+        case lesson::Operation::Multiply:
+        case lesson::Operation::Divide:
+            return false;
+        }
+    return true;
+}
+
 } // namespace
 
 // The level last chosen, as a screen reader hears its entry: with the
@@ -77,6 +93,8 @@ void LessonMenu::fill(QMenu& menu) {
     QAction* firstLevel = nullptr;
     for (int l = 1; l <= lesson::kLevelCount; ++l) {
         const auto level = static_cast<lesson::Level>(l);
+        if (!offered(level))
+            continue;
         const QString levelName = LessonWords::levelName(level);
         QMenu* sub = menu.addMenu(levelName);
         tellMenu(*sub);

@@ -41,21 +41,43 @@ QString LessonWords::number(std::uint64_t units, int decimals) {
 
 QString LessonWords::task(const lesson::Exercise& e) {
     const QString a = number(e.a, e.decimals), b = number(e.b, e.decimals);
-    return e.operation == Operation::Add
-               //: An exercise: %1 plus %2, as a teacher reads it out ("358 plus 467").
-               ? tr("%1 plus %2").arg(a, b)
-               //: An exercise: %1 minus %2, as a teacher reads it out ("1000 minus 1").
-               : tr("%1 minus %2").arg(a, b);
+    switch (e.operation) {
+    case Operation::Add:
+        //: An exercise: %1 plus %2, as a teacher reads it out ("358 plus 467").
+        return tr("%1 plus %2").arg(a, b);
+    case Operation::Subtract:
+        //: An exercise: %1 minus %2, as a teacher reads it out ("1000 minus 1").
+        return tr("%1 minus %2").arg(a, b);
+    case Operation::Multiply:
+        //: An exercise: %1 times %2, as a teacher reads it out ("57 times 6").
+        return tr("%1 times %2").arg(a, b);
+    case Operation::Divide:
+        //: An exercise: %1 divided by %2, as a teacher reads it out ("927 divided by 3").
+        return tr("%1 divided by %2").arg(a, b);
+    }
+    return {};
 }
 
 QString LessonWords::figures(const lesson::Exercise& e) {
     const QString a = number(e.a, e.decimals), b = number(e.b, e.decimals);
-    return e.operation == Operation::Add
-               //: An exercise as the lesson's line and the window's title show it, in figures.
-               ? tr("%1 + %2").arg(a, b)
-               //: An exercise as the lesson's line and the window's title show it, in figures;
-               //: the minus sign.
-               : tr("%1 − %2").arg(a, b);
+    switch (e.operation) {
+    case Operation::Add:
+        //: An exercise as the lesson's line and the window's title show it, in figures.
+        return tr("%1 + %2").arg(a, b);
+    case Operation::Subtract:
+        //: An exercise as the lesson's line and the window's title show it, in figures;
+        //: the minus sign.
+        return tr("%1 − %2").arg(a, b);
+    case Operation::Multiply:
+        //: An exercise as the lesson's line and the window's title show it, in figures;
+        //: the sign your schools write for multiplying.
+        return tr("%1 × %2").arg(a, b);
+    case Operation::Divide:
+        //: An exercise as the lesson's line and the window's title show it, in figures;
+        //: the sign your schools write for dividing (÷, or : as in Brazil and Germany).
+        return tr("%1 ÷ %2").arg(a, b);
+    }
+    return {};
 }
 
 QString LessonWords::firstStep(const lesson::Exercise& e, bool firstSet) {
@@ -89,11 +111,23 @@ QString LessonWords::withGoKey(const QString& hint) {
 
 QString LessonWords::nowWork(const lesson::Exercise& e) {
     const QString b = number(e.b, e.decimals);
-    return e.operation == Operation::Add
-               //: The first number stands on the frame: now %1 is added.
-               ? tr("now plus %1").arg(b)
-               //: The first number stands on the frame: now %1 is taken away.
-               : tr("now minus %1").arg(b);
+    switch (e.operation) {
+    case Operation::Add:
+        //: The first number stands on the frame: now %1 is added.
+        return tr("now plus %1").arg(b);
+    case Operation::Subtract:
+        //: The first number stands on the frame: now %1 is taken away.
+        return tr("now minus %1").arg(b);
+    case Operation::Multiply:
+        //: Both numbers stand on the frame, laid out by the lesson: %1 the multiplier, on
+        //: the left; the product grows on the right.
+        return tr("now times %1, the product on the right").arg(b);
+    case Operation::Divide:
+        //: Both numbers stand on the frame, laid out by the lesson: %1 the divisor, on the
+        //: left; the quotient grows left of the dividend.
+        return tr("now divided by %1, the quotient left of the dividend").arg(b);
+    }
+    return {};
 }
 
 QString LessonWords::levelName(lesson::Level level) {
@@ -118,6 +152,22 @@ QString LessonWords::levelName(lesson::Level level) {
     case lesson::Level::Decimals:
         //: A lesson's level: numbers with decimal places.
         return tr("Level 6: decimals");
+    case lesson::Level::MultiplyOneDigit:
+        //: A lesson's level: numbers of two and three digits times a one-digit number.
+        return tr("Level 7: multiplying by one digit");
+    case lesson::Level::MultiplyTwoDigits:
+        //: A lesson's level: numbers of two and three digits times a two-digit number.
+        return tr("Level 8: multiplying by two digits");
+    case lesson::Level::DivideOneDigit:
+        //: A lesson's level: dividing by a one-digit number, with no remainder.
+        return tr("Level 9: dividing by one digit");
+    case lesson::Level::DivideTwoDigits:
+        //: A lesson's level: dividing by a two-digit number, with no remainder; some trial
+        //: digits of the quotient must be revised.
+        return tr("Level 10: dividing by two digits");
+    case lesson::Level::DivideRemainder:
+        //: A lesson's level: dividing with a remainder.
+        return tr("Level 11: dividing with a remainder");
     }
     return {};
 }
@@ -144,10 +194,9 @@ QString LessonWords::effect(const lesson::Action& action) {
     return {};
 }
 
-QString LessonWords::stepHead(const lesson::Plan& plan, const lesson::Step& step,
-                              const lesson::RodWork& work) {
+QString LessonWords::stepHead(const lesson::Step& step, const lesson::RodWork& work) {
     const QString n = count(step.digit);
-    const bool adds = plan.operation == Operation::Add;
+    const bool adds = step.adds;
     if (work.role == Role::Carry)
         switch (work.technique) {
         case Technique::FiveComplement:
@@ -224,8 +273,7 @@ QString LessonWords::hint(const lesson::Plan& plan, const lesson::Location& at) 
     //: 6, 10's complement", "carry 1"), %3 the bead to press ("press the third bead"), %4 what
     //: the press does on that rod ("take away 2").
     return tr("%1: %2: %3: %4")
-        .arg(placeOf_(work->rod), stepHead(plan, step, *work), press(action->move.row),
-             effect(*action));
+        .arg(placeOf_(work->rod), stepHead(step, *work), press(action->move.row), effect(*action));
 }
 
 QString LessonWords::stillOffPlan() {
@@ -312,7 +360,10 @@ QString LessonWords::setting(const lesson::Placement& placement, const lesson::D
 
 QString LessonWords::result(const lesson::Session& session) {
     const lesson::Placement& p = session.placement();
-    const QString value = number(p.resultValue, p.decimals);
+    QString value = number(p.resultValue, p.decimals);
+    if (p.remainder != 0)
+        //: The result of a division with a remainder: %1 the quotient, %2 the remainder.
+        value = tr("%1 remainder %2").arg(value, number(p.remainder, 0));
     if (session.slipped())
         //: The frame shows the result after a slip (a wrong move, a digit key): %1 the number,
         //: %2 the exercises done without a slip, %3 the exercises done in this lesson.

@@ -79,8 +79,7 @@ public:
 private:
     // What a hint's rod is asked to do: the step on the digit's rod ("plus
     // 6, both complements"), or the carry or borrow with that rod's own rule.
-    static QString stepHead(const lesson::Plan& plan, const lesson::Step& step,
-                            const lesson::RodWork& work);
+    static QString stepHead(const lesson::Step& step, const lesson::RodWork& work);
 
     std::function<QString(int rod)> placeOf_;
 };

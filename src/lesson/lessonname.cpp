@@ -12,7 +12,7 @@ struct Named {
     std::string_view name;
 };
 
-constexpr std::array<Named, 2 * kLevelCount> kNames = {{
+constexpr std::array kNames = std::to_array<Named>({
     {{Level::Direct, Operation::Add}, "add-direct"},
     {{Level::Direct, Operation::Subtract}, "subtract-direct"},
     {{Level::FiveComplement, Operation::Add}, "add-five-complement"},
@@ -25,7 +25,12 @@ constexpr std::array<Named, 2 * kLevelCount> kNames = {{
     {{Level::Carries, Operation::Subtract}, "subtract-borrows"},
     {{Level::Decimals, Operation::Add}, "add-decimals"},
     {{Level::Decimals, Operation::Subtract}, "subtract-decimals"},
-}};
+    {{Level::MultiplyOneDigit, Operation::Multiply}, "multiply-one-digit"},
+    {{Level::MultiplyTwoDigits, Operation::Multiply}, "multiply-two-digits"},
+    {{Level::DivideOneDigit, Operation::Divide}, "divide-one-digit"},
+    {{Level::DivideTwoDigits, Operation::Divide}, "divide-two-digits"},
+    {{Level::DivideRemainder, Operation::Divide}, "divide-remainder"},
+});
 
 } // namespace
 
@@ -37,9 +42,10 @@ std::string_view lessonName(LessonKind kind) {
 }
 
 std::optional<LessonKind> lessonNamed(std::u16string_view name) {
-    // The form kept before the names: the level's number and its sign.
-    if (name.size() == 2 && name[0] >= u'1' && name[0] <= u'0' + kLevelCount &&
-        (name[1] == u'+' || name[1] == u'-'))
+    // The form kept before the names, for levels 1 to 6: the level's
+    // number and its sign.
+    if (name.size() == 2 && name[0] >= u'1' &&
+        name[0] <= u'0' + static_cast<int>(Level::Decimals) && (name[1] == u'+' || name[1] == u'-'))
         return LessonKind{static_cast<Level>(name[0] - u'0'),
                           name[1] == u'-' ? Operation::Subtract : Operation::Add};
     for (const Named& named : kNames)

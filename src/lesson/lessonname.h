@@ -19,6 +19,7 @@ struct LessonKind {
 std::string_view lessonName(LessonKind kind);
 // The lesson a kept name stands for: a stable name, or the form kept
 // before them, a level 1 to 6 and "+" or "-" ("3-"); none for anything else.
+// A level and an operation it does not teach have no name.
 std::optional<LessonKind> lessonNamed(std::u16string_view name);
 
 } // namespace tovrin::lesson

@@ -220,28 +220,222 @@ const RodWork& Step::digitWork() const {
     return *it;
 }
 
+namespace {
+
+// Appends the steps of adding `operand` to the number `state` shows, or of
+// taking it away, and leaves `state` at the end; false when the result
+// does not fit.
+bool appendSteps(std::vector<Step>& steps, Digits& state, const Digits& operand, bool adds) {
+    for (int rod = 0; rod < kRods; ++rod) {
+        const int digit = operand[static_cast<std::size_t>(rod)];
+        if (digit == 0)
+            continue;
+        Step& step = steps.emplace_back();
+        step.rod = rod;
+        step.digit = digit;
+        step.adds = adds;
+        step.before = state;
+        StepBuilder builder(state, step);
+        const bool fits =
+            adds ? builder.add(rod, digit, Role::Digit) : builder.take(rod, digit, Role::Digit);
+        if (!fits)
+            return false;
+        step.after = state;
+        step.technique = stepTechnique(step);
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<Plan> makePlan(const Digits& start, const Digits& operand, Operation operation) {
+    bool adds = true;
+    switch (operation) {
+    case Operation::Add:
+        break;
+    case Operation::Subtract:
+        adds = false;
+        break;
+    case Operation::Multiply:
+    case Operation::Divide:
+        return std::nullopt;
+    }
     Plan plan;
     plan.operation = operation;
     plan.start = start;
     Digits state = start;
     plan.steps.reserve(static_cast<std::size_t>(
         std::count_if(operand.begin(), operand.end(), [](std::uint8_t d) { return d != 0; })));
-    for (int rod = 0; rod < kRods; ++rod) {
-        const int digit = operand[static_cast<std::size_t>(rod)];
+    if (!appendSteps(plan.steps, state, operand, adds))
+        return std::nullopt;
+    plan.result = state;
+    return plan;
+}
+
+namespace {
+
+bool valid(Span span) {
+    return span.first >= 0 && span.first <= span.last && span.last < kRods;
+}
+
+// The number the rods first to last show.
+std::uint64_t valueOn(const Digits& digits, int first, int last) {
+    std::uint64_t value = 0;
+    for (int rod = first; rod <= last; ++rod)
+        value = value * 10 + digits[static_cast<std::size_t>(rod)];
+    return value;
+}
+
+// Works `stage.value`, its ones on `stage.lastRod`, by adding it (`adds`)
+// or taking it away on the whole frame, and appends the stage with its
+// steps. False when it does not fit, or when a step would reach a rod left
+// of `lowest` (a carry into the multiplicand digit being worked, a borrow
+// from the quotient digit).
+bool work(Plan& plan, Digits& state, Stage stage, bool adds, int lowest) {
+    Digits operand{};
+    std::uint64_t value = stage.value;
+    for (int rod = stage.lastRod; value > 0; --rod, value /= 10) {
+        if (rod < lowest || rod >= kRods)
+            return false;
+        operand[static_cast<std::size_t>(rod)] = static_cast<std::uint8_t>(value % 10);
+    }
+    const std::size_t first = plan.steps.size();
+    if (!appendSteps(plan.steps, state, operand, adds) || plan.steps.size() == first)
+        return false;
+    const auto leftOfLowest = static_cast<std::uint16_t>((1u << lowest) - 1u);
+    for (std::size_t i = first; i < plan.steps.size(); ++i)
+        if ((plan.steps[i].rods & leftOfLowest) != 0)
+            return false;
+    stage.firstStep = static_cast<int>(first);
+    stage.endStep = static_cast<int>(plan.steps.size());
+    plan.stages.push_back(stage);
+    return true;
+}
+
+constexpr bool kAdd = true;
+constexpr bool kTake = false;
+
+} // namespace
+
+const Stage* stageOf(const Plan& plan, int step) {
+    const auto it = std::upper_bound(plan.stages.begin(), plan.stages.end(), step,
+                                     [](int s, const Stage& stage) { return s < stage.endStep; });
+    return it != plan.stages.end() && it->firstStep <= step ? &*it : nullptr;
+}
+
+std::optional<Plan> makeMultiplicationPlan(const Digits& start, Span multiplicand,
+                                           Span multiplier) {
+    if (!valid(multiplicand) || !valid(multiplier) || multiplier.last >= multiplicand.first ||
+        multiplicand.last + multiplier.size() + 1 >= kRods)
+        return std::nullopt;
+    Plan plan;
+    plan.operation = Operation::Multiply;
+    plan.start = start;
+    Digits state = start;
+    // The multiplicand's last digit first; each of its facts with the
+    // multiplier's digits from the first, one rod further right each.
+    for (int rod = multiplicand.last; rod >= multiplicand.first; --rod) {
+        const int digit = start[static_cast<std::size_t>(rod)];
         if (digit == 0)
             continue;
-        Step& step = plan.steps.emplace_back();
-        step.rod = rod;
-        step.digit = digit;
-        step.before = state;
-        StepBuilder builder(state, step);
-        const bool fits = operation == Operation::Add ? builder.add(rod, digit, Role::Digit)
-                                                      : builder.take(rod, digit, Role::Digit);
-        if (!fits)
+        for (int j = 0; j < multiplier.size(); ++j) {
+            const int factorRod = multiplier.first + j;
+            const int factor = start[static_cast<std::size_t>(factorRod)];
+            if (factor == 0)
+                continue;
+            const Stage fact{
+                StageKind::Fact, digit,      rod,
+                factor,          factorRod,  static_cast<std::uint64_t>(digit * factor),
+                rod + 1 + j,     rod + 2 + j};
+            if (!work(plan, state, fact, kAdd, rod + 1))
+                return std::nullopt;
+        }
+        const Stage clear{StageKind::ClearDigit, digit, rod, 0, -1, std::uint64_t(digit), rod, rod};
+        if (!work(plan, state, clear, kTake, rod))
             return std::nullopt;
-        step.after = state;
-        step.technique = stepTechnique(step);
+    }
+    plan.result = state;
+    return plan;
+}
+
+std::optional<Plan> makeDivisionPlan(const Digits& start, Span dividend, Span divisor) {
+    const int size = divisor.size();
+    if (!valid(dividend) || !valid(divisor) || divisor.last >= dividend.first ||
+        start[static_cast<std::size_t>(divisor.first)] == 0)
+        return std::nullopt;
+    const std::uint64_t whole = valueOn(start, divisor.first, divisor.last);
+    const int first = start[static_cast<std::size_t>(divisor.first)];
+    const int quotientOnes = dividend.last - size - 1;
+    Plan plan;
+    plan.operation = Operation::Divide;
+    plan.start = start;
+    Digits state = start;
+    int previous = -1; // the last quotient digit's rod
+    for (int from = dividend.first;;) {
+        // What remains begins at its first digit that is not 0.
+        int lead = from;
+        while (lead <= dividend.last && state[static_cast<std::size_t>(lead)] == 0)
+            ++lead;
+        if (lead > dividend.last)
+            break;
+        const bool fits =
+            lead + size - 1 <= dividend.last && whole <= valueOn(state, lead, lead + size - 1);
+        const int rod = fits ? lead - 2 : lead - 1;
+        if (rod > quotientOnes)
+            break; // what remains is less than the divisor: the remainder
+        if (rod <= divisor.last + 1 || rod <= previous)
+            return std::nullopt;
+        const std::size_t r = static_cast<std::size_t>(rod);
+        int digit = std::min(9, (10 * state[r + 1] + state[r + 2]) / first);
+        if (digit == 0)
+            return std::nullopt;
+        if (!work(plan, state,
+                  {StageKind::SetQuotientDigit, digit, rod, 0, -1, std::uint64_t(digit), rod, rod},
+                  kAdd, rod))
+            return std::nullopt;
+        for (int j = 0; j < size;) {
+            const int factorRod = divisor.first + j;
+            const int factor = start[static_cast<std::size_t>(factorRod)];
+            const int ones = rod + 2 + j;
+            const int product = digit * factor;
+            if (product == 0) {
+                ++j;
+                continue;
+            }
+            if (valueOn(state, rod + 1, ones) < static_cast<std::uint64_t>(product)) {
+                // Too big: one less, and what was taken for it so far back.
+                if (--digit == 0 ||
+                    !work(plan, state, {StageKind::LowerTrial, digit, rod, 0, -1, 1, rod, rod},
+                          kTake, rod))
+                    return std::nullopt;
+                const std::uint64_t taken = valueOn(start, divisor.first, factorRod - 1);
+                if (taken > 0 &&
+                    !work(plan, state,
+                          {StageKind::AddBack, digit, rod, 0, -1, taken, rod + 1, rod + 1 + j},
+                          kAdd, rod + 1))
+                    return std::nullopt;
+                continue;
+            }
+            if (!work(plan, state,
+                      {StageKind::TakeProduct, digit, rod, factor, factorRod,
+                       std::uint64_t(product), ones - 1, ones},
+                      kTake, rod + 1))
+                return std::nullopt;
+            ++j;
+        }
+        // Too small: one more, and the divisor taken once more.
+        while (valueOn(state, rod + 1, rod + size + 1) >= whole) {
+            if (++digit > 9 ||
+                !work(plan, state, {StageKind::RaiseTrial, digit, rod, 0, -1, 1, rod, rod}, kAdd,
+                      rod) ||
+                !work(plan, state,
+                      {StageKind::TakeDivisorAgain, digit, rod, 0, -1, whole, rod + 1,
+                       rod + size + 1},
+                      kTake, rod + 1))
+                return std::nullopt;
+        }
+        previous = rod;
+        from = rod + 1;
     }
     plan.result = state;
     return plan;

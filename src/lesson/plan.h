@@ -1,8 +1,9 @@
 #pragma once
 // How a teacher adds or takes away one number on the frame, move by move,
-// and where a learner's frame stands against that plan. Free of widgets:
-// a rod is its digit, a move is one press of one bead, with the effect
-// frame::pressedDigit gives it.
+// how a multiplication or a division is worked as a list of such additions
+// and subtractions, and where a learner's frame stands against that plan.
+// Free of widgets: a rod is its digit, a move is one press of one bead, with
+// the effect frame::pressedDigit gives it.
 
 #include "frame/change.h"
 #include "frame/rodrules.h"
@@ -44,7 +45,7 @@ private:
     std::size_t size_ = 0;
 };
 
-enum class Operation : std::uint8_t { Add, Subtract };
+enum class Operation : std::uint8_t { Add, Subtract, Multiply, Divide };
 
 // The ways to work one digit on a rod, easiest first; a teacher uses the
 // first that fits. BothComplements is the complement of 10 with part of
@@ -103,8 +104,9 @@ struct RodWork {
 
 // One digit of the operand worked on its rod.
 struct Step {
-    int rod = 0;   // the digit's rod
-    int digit = 0; // 1 to 9
+    int rod = 0;      // the digit's rod
+    int digit = 0;    // 1 to 9
+    bool adds = true; // the digit is added; false: taken away
     Technique technique = Technique::Direct;
     // In the teacher's order: the digit's rod, then each rod that a carry
     // or a borrow reaches, leftwards. (A teacher takes the other order
@@ -122,17 +124,101 @@ struct Step {
     const Action* actionOf(const Move& move, const RodWork** work = nullptr) const;
 };
 
+// What one stage of a multiplication or a division does. Each stage is an
+// addition or a subtraction on the rods, worked by steps like any other.
+enum class StageKind : std::uint8_t {
+    Fact,             // a multiplicand digit times a multiplier digit, added as two digits
+    ClearDigit,       // the multiplicand digit taken off once its facts are added
+    SetQuotientDigit, // the trial digit of the quotient set on its rod
+    TakeProduct,      // the trial digit times a divisor digit, taken away as two digits
+    LowerTrial,       // a product could not be taken: the trial digit lowered by 1...
+    AddBack,          // ...and what was taken for it so far added back
+    RaiseTrial,       // what remains is still the divisor or more: the digit raised by 1...
+    TakeDivisorAgain, // ...and the divisor taken away once more
+};
+
+struct Stage {
+    StageKind kind = StageKind::Fact;
+    // The multiplicand digit (Fact, ClearDigit), or the quotient digit as
+    // the stage leaves it; and its rod.
+    int digit = 0;
+    int digitRod = 0;
+    // Fact, TakeProduct: the multiplier or divisor digit, and its rod.
+    int factor = 0;
+    int factorRod = -1;
+    // The number added or taken away: the two-digit product (42 for 7 x
+    // 6; 6 for 3 x 2, worked as 06), the digit set, cleared, lowered or
+    // raised (1), the divisor's leading digits added back, the divisor.
+    std::uint64_t value = 0;
+    // The rods `value` is worked on, its ones on `lastRod`: two for a fact
+    // or a product, as it is said ("on the two rods right of the 7"), even
+    // where its tens are 0.
+    int firstRod = 0;
+    int lastRod = 0;
+    // The plan's steps that work it: steps[firstStep] up to, not including,
+    // steps[endStep]. Never empty: a product of 0 is no stage.
+    int firstStep = 0;
+    int endStep = 0;
+    friend bool operator==(const Stage&, const Stage&) = default;
+};
+
 struct Plan {
     Operation operation = Operation::Add;
     Digits start{};
     Digits result{};
-    std::vector<Step> steps; // the operand's highest place first
+    // Adding, taking away: the operand's highest place first. Multiplying,
+    // dividing: every stage's steps, one stage after another.
+    std::vector<Step> steps;
+    std::vector<Stage> stages; // multiplying and dividing only
 };
+
+// The stage of a multiplication or a division that step `step` works;
+// none for adding and taking away, or past the last step.
+const Stage* stageOf(const Plan& plan, int step);
 
 // The plan for adding `operand` to, or taking it from, the number that
 // `start` shows, both on the same rods. Refused (nullopt) when the result
-// does not fit: a carry out of rod 0, or a number taken from a smaller one.
+// does not fit: a carry out of rod 0, or a number taken from a smaller one;
+// and for Multiply and Divide, which take more than one number on the rods
+// (see makeMultiplicationPlan, makeDivisionPlan).
 std::optional<Plan> makePlan(const Digits& start, const Digits& operand, Operation operation);
+
+// Rods first to last, rod 0 the leftmost.
+struct Span {
+    int first = 0;
+    int last = -1;
+    int size() const { return last - first + 1; }
+    friend bool operator==(const Span&, const Span&) = default;
+};
+
+// Multiplying the multiplicand on its rods by the multiplier on its rods,
+// both on `start`. The multiplicand's digits from its last: each times
+// every multiplier digit from the first, the product added as two digits
+// on the two rods right of the multiplicand digit for the first multiplier
+// digit, one rod further right for each next one; then that multiplicand
+// digit cleared. Refused when a product would run past rod 14 or reach the
+// multiplicand digit being worked.
+std::optional<Plan> makeMultiplicationPlan(const Digits& start, Span multiplicand, Span multiplier);
+
+// Dividing the dividend on its rods by the divisor on its rods, both on
+// `start`, the rods between them empty. The quotient's ones digit lands one
+// rod further left than the divisor has digits, left of the dividend's ones
+// (the last product of a quotient digit ends on the dividend's ones rod);
+// what remains right of it is the remainder. Each quotient digit goes two
+// rods left of what remains of the dividend when the divisor is at most as
+// many of its leading digits, else one rod left. The trial digit is the two
+// digits right of its rod divided by the divisor's first digit, at most 9:
+// it is set, then each product of it and a divisor digit is taken away as
+// two digits, the first on the two rods right of the quotient digit, each
+// next one rod further right. A product that cannot be taken lowers the
+// trial digit by 1 and adds back what was taken for it so far, then the
+// products go on; what remains the divisor or more raises it by 1 and takes
+// the divisor away again. (The trial from the leading digits is never too
+// small, so a plan made here never raises; the stages for it are kept for
+// another way of finding the trial digit.) Refused when the divisor's first
+// digit is 0, or when a quotient digit would not leave an empty rod right
+// of the divisor.
+std::optional<Plan> makeDivisionPlan(const Digits& start, Span dividend, Span divisor);
 
 // Where a frame state stands against a plan.
 enum class Standing : std::uint8_t { OnPlan, Finished, OffPlan };

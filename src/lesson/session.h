@@ -1,7 +1,8 @@
 #pragma once
 // A lesson under way: one exercise after another, followed on the frame
 // change by change. The learner first sets the first number (beads, digit
-// keys or Preset), then works the operation bead by bead; every press is
+// keys or Preset), or for a multiplication or a division finds both laid
+// out by the lesson, then works the operation bead by bead; every press is
 // judged against the plan, a digit key or a Preset during the operation is
 // told as no bead move, any change can be taken back, and the score counts
 // the exercises done without a slip.
@@ -42,7 +43,8 @@ class Session {
 public:
     // Starts `exercise` on a frame that shows `frame`; refused (false) when
     // the exercise does not fit the rods. A frame that already shows the
-    // first number starts at the operation.
+    // first number, or both numbers laid out (laidOutByLesson), starts at
+    // the operation.
     bool start(const Exercise& exercise, const Digits& frame);
 
     const Exercise& exercise() const { return exercise_; }

@@ -35,7 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Exercise& e = parsed.exercise;
     check(e.decimals >= 0 && e.decimals <= kMaxExerciseDecimals);
     check(e.b > 0);
-    check(e.operation == Operation::Add || e.a >= e.b);
+    switch (e.operation) {
+    case Operation::Add:
+        break;
+    case Operation::Subtract:
+        check(e.a >= e.b);
+        break;
+    case Operation::Multiply:
+        check(e.decimals == 0 && e.a > 0);
+        break;
+    case Operation::Divide:
+        check(e.decimals == 0 && e.a >= e.b && e.b <= 99);
+        break;
+    }
     const std::optional<Placement> placement = place(e);
     const std::optional<Plan> plan = planFor(e);
     check(placement && plan);
