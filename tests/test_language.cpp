@@ -264,12 +264,11 @@ private slots:
         lesson::ExerciseGenerator draws(20261218);
         QString longestHint, longestCorrection;
         std::vector<lesson::Exercise> exercises;
-        for (int level = 1; level <= int(lesson::Level::Decimals); ++level)
-            for (const lesson::Operation op : {lesson::Operation::Add, lesson::Operation::Subtract})
+        for (int level = 1; level <= lesson::kLevelCount; ++level)
+            for (const lesson::Operation op : lesson::operationsOf(lesson::Level(level)))
                 for (int n = 0; n < 60; ++n)
                     exercises.push_back(draws.next(lesson::Level(level), op));
         for (const lesson::Exercise& e : exercises) {
-
             const std::optional<lesson::Placement> p = lesson::place(e);
             const std::optional<lesson::Plan> plan = lesson::planFor(e);
             QVERIFY(p && plan);
@@ -279,7 +278,16 @@ private slots:
             for (lesson::Location at = lesson::locate(*plan, frame, 0);
                  at.standing == lesson::Standing::OnPlan; at = lesson::locate(*plan, frame, step)) {
                 step = at.step;
-                const QString hint = said.hint(*plan, at);
+                // The stage of a multiplication or a division, told as it
+                // begins, counts as a hint.
+                QString hint = said.hint(*plan, at);
+                if (const lesson::Stage* stage = lesson::stageOf(*plan, at.step);
+                    stage && at.step == stage->firstStep && at.done == 0) {
+                    const QString told =
+                        said.stage(*plan, static_cast<std::size_t>(stage - plan->stages.data()));
+                    if (words(told) > words(hint))
+                        hint = told;
+                }
                 if (words(hint) > words(longestHint))
                     longestHint = hint;
                 for (const frame::Row other : {frame::Row::img5, frame::Row::img1, frame::Row::img2,

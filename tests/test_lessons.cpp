@@ -198,10 +198,14 @@ private slots:
                 }
             },
             QString());
-        QCOMPARE(seen, (QStringList{"Level 1: direct moves", "Level 2: 5's complement",
-                                    "Level 3: 10's complement", "Level 4: both complements",
-                                    "Level 5: two and three digits", "Level 6: decimals",
-                                    QString::fromUtf8("Your own exercise…")}));
+        QCOMPARE(
+            seen,
+            (QStringList{
+                "Level 1: direct moves", "Level 2: 5's complement", "Level 3: 10's complement",
+                "Level 4: both complements", "Level 5: two and three digits", "Level 6: decimals",
+                "Level 7: multiplying by one digit", "Level 8: multiplying by two digits",
+                "Level 9: dividing by one digit", "Level 10: dividing by two digits",
+                "Level 11: dividing with a remainder", QString::fromUtf8("Your own exercise…")}));
         QVERIFY(!h.window->lessons().active());
     }
 
@@ -466,6 +470,109 @@ private slots:
             key(h, Qt::Key_Escape);
             said.take();
         }
+        QCOMPARE(got, heard);
+    }
+
+    // A multiplication and a division worked as a learner who knows no
+    // technique works them: H, and where it tells a stage, H again for its
+    // first move; G; Space. Each stage is told once, as it begins, and each
+    // press is right.
+    void multipliesAndDividesByTheHints_data() {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QString>("result"); // the frame at the end
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("57 x 6")
+            << "57 x 6"
+            << "600000000000342"
+            << QStringList{"57 times 6: 6 on the left, 57 in the middle: the product grows on the "
+                           "right. H for a hint",
+                           "H: 7 times 6, 42, on the two rods right of the 7",
+                           "H: tens: plus 4: press the fourth bead: add 4. G goes to its bead",
+                           "tens 4",
+                           "H: ones: plus 2: press the second bead: add 2",
+                           "ones 2: clear the 7 on hundreds",
+                           "H: hundreds: minus 7: press the upper bead: take away 5",
+                           "hundreds 2",
+                           "H: hundreds: minus 7: press the first bead: take away 2",
+                           "hundreds 0: 5 times 6, 30, on the two rods right of the 5",
+                           "H: hundreds: plus 3: press the third bead: add 3",
+                           "hundreds 3: clear the 5 on thousands",
+                           "H: thousands: minus 5: press the upper bead: take away 5",
+                           "thousands 0: 342, right, 1 of 1"};
+        QTest::newRow("43 x 21")
+            << "43 x 21"
+            << "210000000000903"
+            << QStringList{"43 times 21: 21 on the left, 43 in the middle: the product grows on "
+                           "the right. H for a hint",
+                           "H: 3 times 2, 06, on the two rods right of the 3",
+                           "H: tens: plus 6: press the upper bead: add 5. G goes to its bead",
+                           "tens 5",
+                           "H: tens: plus 6: press the first bead: add 1",
+                           "tens 6: 3 times 1, 03, one rod further right",
+                           "H: ones: plus 3: press the third bead: add 3",
+                           "ones 3: clear the 3 on thousands",
+                           "H: thousands: minus 3: press the first bead: take away 3",
+                           "thousands 0: 4 times 2, 08, on the two rods right of the 4",
+                           "H: hundreds: plus 8: press the upper bead: add 5",
+                           "hundreds 5",
+                           "H: hundreds: plus 8: press the third bead: add 3",
+                           "hundreds 8: 4 times 1, 04, one rod further right",
+                           "H: tens: plus 4, 10's complement: press the upper bead: take away 5",
+                           "tens 1",
+                           "H: tens: plus 4, 10's complement: press the first bead: take away 1",
+                           "tens 0",
+                           "H: hundreds: carry 1: press the fourth bead: add 1",
+                           "hundreds 9: clear the 4 on ten thousands",
+                           "H: ten thousands: minus 4: press the first bead: take away 4",
+                           "ten thousands 0: 903, right, 1 of 1"};
+        QTest::newRow("84 : 28")
+            << "84 : 28"
+            << "280000000003000"
+            << QStringList{"84 divided by 28: 28 on the left, 84 on the right: the quotient grows "
+                           "left of it. H for a hint",
+                           "H: try 8 divided by 2, 4: set 4 on thousands",
+                           "H: thousands: plus 4: press the fourth bead: add 4. G goes to its bead",
+                           "thousands 4: take away 4 times 2, 08, right of the 4",
+                           "H: tens: minus 8: press the upper bead: take away 5",
+                           "tens 3",
+                           "H: tens: minus 8: press the first bead: take away 3",
+                           "tens 0: 4 times 8 is too big: 3, not 4; add back 02",
+                           "H: thousands: minus 1: press the fourth bead: take away 1",
+                           "thousands 3: add back 02, right of the 3",
+                           "H: tens: plus 2: press the second bead: add 2",
+                           "tens 2: take away 3 times 8, 24, one rod further right",
+                           "H: tens: minus 2: press the first bead: take away 2",
+                           "tens 0",
+                           "H: ones: minus 4: press the first bead: take away 4",
+                           "ones 0: 3, right, 1 of 1"};
+    }
+    void multipliesAndDividesByTheHints() {
+        QFETCH(QString, exercise);
+        QFETCH(QString, result);
+        QFETCH(QStringList, heard);
+        test::Harness h;
+        Heard said(h);
+        h.messages.answers = QStringList{exercise};
+        focusFrame(h);
+        h.window->lessons().askOwnExercise();
+        focusFrame(h);
+        const lesson::Session& s = h.window->lessons().session();
+        QStringList got{said.take()};
+        for (int presses = 0; s.phase() == lesson::Phase::Working && presses < 60; ++presses) {
+            key(h, Qt::Key_H);
+            got << QStringLiteral("H: ") + said.take();
+            if (!got.back().contains(QLatin1String("press the"))) {
+                key(h, Qt::Key_H);
+                got << QStringLiteral("H: ") + said.take();
+            }
+            key(h, Qt::Key_G);
+            said.take();
+            key(h, Qt::Key_Space);
+            got << said.take();
+            QVERIFY(s.onPlan() || s.phase() == lesson::Phase::Done);
+        }
+        QCOMPARE(h.digits(), result);
+        QCOMPARE(s.right(), 1);
         QCOMPARE(got, heard);
     }
 

@@ -86,6 +86,12 @@ private slots:
                                         << "Level 3: 10's complement"
                                         << "Lessons menu, Level 3: 10's complement, taking away"
                                         << "Level 3: 10's complement, taking away";
+        // A level of one operation is heard as its name alone.
+        QTest::newRow("a level of dividing chosen")
+            << "divide"
+            << "Level 10: dividing by two digits"
+            << "Lessons menu, Level 10: dividing by two digits"
+            << "Level 10: dividing by two digits";
         QTest::newRow("in a lesson") << "lesson"
                                      << "Hint"
                                      << "Lessons menu, Hint"
@@ -101,6 +107,9 @@ private slots:
         if (before == QLatin1String("level"))
             coach.setLastChoice(
                 app::LessonChoice{lesson::Level::TenComplement, lesson::Operation::Subtract});
+        if (before == QLatin1String("divide"))
+            coach.setLastChoice(
+                app::LessonChoice{lesson::Level::DivideTwoDigits, lesson::Operation::Divide});
         if (before == QLatin1String("lesson"))
             coach.startLevel({lesson::Level::Direct, lesson::Operation::Add});
         for (int time = 0; time < 2; ++time) {
@@ -158,7 +167,10 @@ private slots:
                 "End lesson||;;Esc", "<separator>", "Level 1: direct moves, adding|submenu|",
                 "Level 2: 5's complement|submenu|", "Level 3: 10's complement|submenu|",
                 "Level 4: both complements|submenu|", "Level 5: two and three digits|submenu|",
-                "Level 6: decimals|submenu|", QString::fromUtf8("Your own exercise…||")}));
+                "Level 6: decimals|submenu|", "Level 7: multiplying by one digit||",
+                "Level 8: multiplying by two digits||", "Level 9: dividing by one digit||",
+                "Level 10: dividing by two digits||", "Level 11: dividing with a remainder||",
+                QString::fromUtf8("Your own exercise…||")}));
         // The level of the lesson running is the one last chosen.
         QCOMPARE(submenus, QStringList(6, QStringLiteral("Adding|| / Taking away||")));
     }

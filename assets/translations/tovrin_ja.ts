@@ -534,16 +534,6 @@
         <translation>%1 ÷ %2</translation>
     </message>
     <message>
-        <source>now times %1, the product on the right</source>
-        <extracomment>Both numbers stand on the frame, laid out by the lesson: %1 the multiplier, on the left; the product grows on the right.</extracomment>
-        <translation>次は%1をかけます。積は右にできます</translation>
-    </message>
-    <message>
-        <source>now divided by %1, the quotient left of the dividend</source>
-        <extracomment>Both numbers stand on the frame, laid out by the lesson: %1 the divisor, on the left; the quotient grows left of the dividend.</extracomment>
-        <translation>次は%1でわります。商はわられる数の左にできます</translation>
-    </message>
-    <message>
         <source>Level 7: multiplying by one digit</source>
         <extracomment>A lesson&apos;s level: numbers of two and three digits times a one-digit number.</extracomment>
         <translation>レベル7：1桁のかけ算</translation>
@@ -572,6 +562,81 @@
         <source>%1 remainder %2</source>
         <extracomment>The result of a division with a remainder: %1 the quotient, %2 the remainder.</extracomment>
         <translation>%1あまり%2</translation>
+    </message>
+    <message>
+        <source>%1 on the left, %2 in the middle: the product grows on the right</source>
+        <extracomment>Both numbers stand on the frame, laid out by the lesson, as a teacher says it once: %1 the multiplier, on the leftmost rods, %2 the multiplicand, in the middle; the product grows on the rightmost rods.</extracomment>
+        <translation>左に%1、中ほどに%2。積は右にできます</translation>
+    </message>
+    <message>
+        <source>%1 on the left, %2 on the right: the quotient grows left of it</source>
+        <extracomment>Both numbers stand on the frame, laid out by the lesson, as a teacher says it once: %1 the divisor, on the leftmost rods, %2 the dividend, on the rightmost; the quotient grows on the rods left of the dividend.</extracomment>
+        <translation>左に%1、右に%2。商はその左にできます</translation>
+    </message>
+    <message>
+        <source>%1 times %2, %3, on the two rods right of the %1</source>
+        <extracomment>A fact of a multiplication, at most 12 words: %1 the multiplicand&apos;s digit, %2 the multiplier&apos;s, %3 their product as two digits (&quot;06&quot;), added on the two rods right of the multiplicand&apos;s digit.</extracomment>
+        <translation>%1かける%2は%3。%1の右の二つの桁に</translation>
+    </message>
+    <message>
+        <source>%1 times %2, %3, one rod further right</source>
+        <extracomment>A fact of a multiplication with the multiplier&apos;s second digit: %1 the multiplicand&apos;s digit, %2 the multiplier&apos;s, %3 their product as two digits, added one rod further right than the fact before.</extracomment>
+        <translation>%1かける%2は%3。一つ右の桁に</translation>
+    </message>
+    <message>
+        <source>clear the %1 on %2</source>
+        <extracomment>A multiplicand digit whose facts are all added is taken off its rod: %1 the digit, %2 its rod&apos;s place (&quot;hundreds&quot;).</extracomment>
+        <translation>%2の%1を払う</translation>
+    </message>
+    <message>
+        <source>try %1 divided by %2, %3: set %3 on %4</source>
+        <extracomment>The trial digit of a quotient, at most 12 words: %1 the two digits right of its rod, %2 the divisor&apos;s first digit, %3 the trial digit, %4 its rod&apos;s place.</extracomment>
+        <translation>%1わる%2で%3を立てる。%4に%3を置く</translation>
+    </message>
+    <message>
+        <source>try %1: set it on %2</source>
+        <extracomment>The trial digit of a quotient where the division gives more than a rod holds: %1 the digit, 9, %2 its rod&apos;s place.</extracomment>
+        <translation>%1を立てる。%2に置く</translation>
+    </message>
+    <message>
+        <source>take away %1 times %2, %3, right of the %1</source>
+        <extracomment>A product of a division taken away, at most 12 words: %1 the quotient&apos;s digit, %2 the divisor&apos;s digit, %3 their product as two digits, taken from the two rods right of the quotient&apos;s digit.</extracomment>
+        <translation>%1かける%2の%3を%1の右から引く</translation>
+    </message>
+    <message>
+        <source>take away %1 times %2, %3, one rod further right</source>
+        <extracomment>A product of a division with the divisor&apos;s second digit: %1 the quotient&apos;s digit, %2 the divisor&apos;s, %3 their product as two digits, taken one rod further right than the one before.</extracomment>
+        <translation>%1かける%2の%3を一つ右の桁から引く</translation>
+    </message>
+    <message>
+        <source>%1 times %2 is too big: %3, not %1</source>
+        <extracomment>A trial digit too big, at most 12 words: %1 the digit tried, %2 the divisor&apos;s digit whose product would not come off the rods, %3 the digit now.</extracomment>
+        <translation>%1かける%2は大きすぎます。%1ではなく%3</translation>
+    </message>
+    <message>
+        <source>%1 times %2 is too big: %3, not %1; add back %4</source>
+        <extracomment>A trial digit too big, said as one revision, at most 12 words: %1 the digit tried, %2 the divisor&apos;s digit whose product would not come off the rods, %3 the digit now, %4 what was taken for it so far, added back next (&quot;02&quot;).</extracomment>
+        <translation>%1かける%2は大きすぎます。%1ではなく%3。%4をもどす</translation>
+    </message>
+    <message>
+        <source>add back %1, right of the %2</source>
+        <extracomment>After a trial digit is lowered, what was taken for it is added back: %1 that number (&quot;02&quot;), %2 the quotient&apos;s digit, on the rods right of which it goes.</extracomment>
+        <translation>%2の右に%1をもどす</translation>
+    </message>
+    <message>
+        <source>too small: %1, not %2; then take %3 once more</source>
+        <extracomment>A trial digit too small, said as one revision: %1 the digit now, %2 the digit tried, %3 the divisor, taken once more next.</extracomment>
+        <translation>小さすぎます。%2ではなく%1。もう一度%3を引く</translation>
+    </message>
+    <message>
+        <source>take away %1 once more</source>
+        <extracomment>The divisor taken away once more after the trial digit is raised: %1 the divisor.</extracomment>
+        <translation>もう一度%1を引く</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <extracomment>A hint on a rod whose place takes several words (&quot;ten thousands&quot;), without what the press does, so that it keeps to 12 words: %1 the place, %2 the step, %3 the bead to press.</extracomment>
+        <translation>%1：%2：%3</translation>
     </message>
 </context>
 <context>

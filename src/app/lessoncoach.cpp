@@ -122,14 +122,18 @@ bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
     if (!session_.start(exercise, opening))
         return false;
     const bool wasActive = std::exchange(active_, true);
+    stageTold_ = -1;
     // The lesson's own decimal places, over the user's, which stay kept.
     model_.setDigits(opening, Cause::Lesson);
     model_.holdDecimalPlaces(session_.placement().decimals);
     for (QAction* action : {hint_, go_, next_, takeBack_, end_})
         action->setEnabled(true);
     // The cursor on the first number's highest rod, where setting it
-    // begins.
-    view_.placeCursorAt({frame::Row::img5, firstRodToSet()});
+    // begins; in a multiplication or a division on the digit the work
+    // begins with (the multiplicand's last, the quotient's first).
+    const std::vector<lesson::Stage>& stages = session_.plan().stages;
+    view_.placeCursorAt(
+        {frame::Row::img5, stages.empty() ? firstRodToSet() : stages.front().digitRod});
     view_.markBeads({});
     if (!wasActive)
         emit activeChanged(true);
@@ -160,9 +164,18 @@ void LessonCoach::follow(const frame::Change& change) {
     case Followed::Setting:
     case Followed::Ignored:
         return;
-    case Followed::Right:
-        show({});
-        return;
+    case Followed::Right: {
+        // A stage of a multiplication or a division is told as it begins.
+        const int due = stageDue();
+        if (due < 0 || due == stageTold_) {
+            show({});
+            return;
+        }
+        stageTold_ = due;
+        text = words_->stage(session_.plan(), static_cast<std::size_t>(due));
+        tone = Tone::Plain;
+        break;
+    }
     case Followed::Set:
         shown = LessonWords::nowWork(session_.exercise());
         text = withHintKey(shown);
@@ -221,6 +234,10 @@ void LessonCoach::hint() {
     } else if (!session_.onPlan()) {
         text = LessonWords::stillOffPlan();
         shown = LessonWords::offPlanShown();
+    } else if (const int due = stageDue(); due >= 0 && due != stageTold_) {
+        // A stage not yet told: what it does and where, before its moves.
+        stageTold_ = due;
+        text = words_->stage(session_.plan(), static_cast<std::size_t>(due));
     } else {
         const lesson::Location& at = session_.location();
         text = words_->hint(session_.plan(), at);
@@ -235,6 +252,14 @@ void LessonCoach::hint() {
     if (!beads.empty() && !std::exchange(toldGo_, true))
         text = LessonWords::withGoKey(text);
     narrator_.say(text);
+}
+
+int LessonCoach::stageDue() const {
+    if (session_.phase() != Phase::Working || !session_.onPlan())
+        return -1;
+    const lesson::Plan& plan = session_.plan();
+    const lesson::Stage* stage = lesson::stageOf(plan, session_.location().step);
+    return stage ? static_cast<int>(stage - plan.stages.data()) : -1;
 }
 
 int LessonCoach::firstRodToSet() const {

@@ -97,6 +97,9 @@ private:
     // number's highest rod when all do.
     int firstRodToSet() const;
     QString withHintKey(const QString& said);
+    // The stage the next move belongs to, where the exercise has stages
+    // and the frame is on the plan; else -1.
+    int stageDue() const;
     void follow(const frame::Change& change);
     void placesRefused();
     // Shows `said` on the lesson's line, after the task.
@@ -122,6 +125,9 @@ private:
     bool active_ = false;
     bool toldKeys_ = false; // H told once a run
     bool toldGo_ = false;   // G told once a run, with the first hint
+    // The stage of a multiplication or a division last told, or -1: each is
+    // told as it begins, by H or by the move that ends the one before.
+    int stageTold_ = -1;
     QString line_;
     Tone tone_ = Tone::Plain;
 };

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace tovrin::app {
@@ -37,34 +38,25 @@ void releaseSubmenu(QMenu& menu) {
             sub->setEnabled(true);
 }
 
-// The levels the menu offers, each with adding and taking away. The levels
-// of multiplying and dividing join it once their hints speak of their
-// stages.
-bool offered(lesson::Level level) {
-    for (const lesson::Operation op : lesson::operationsOf(level))
-        switch (op) {
-        case lesson::Operation::Add:
-        case lesson::Operation::Subtract:
-            break;
-        case lesson::Operation::Multiply:
-        case lesson::Operation::Divide:
-            return false;
-        }
-    return true;
-}
-
 } // namespace
 
 // The level last chosen, as a screen reader hears its entry: with the
 // operation it was chosen for.
 QString LessonMenu::lastLevelName(const QString& level, lesson::Operation op) {
-    if (op == lesson::Operation::Add)
+    switch (op) {
+    case lesson::Operation::Add:
         //: The level last chosen, adding, as a screen reader hears it in the frame's menu: %1
         //: the level ("Level 3: 10's complement").
         return tr("%1, adding").arg(level);
-    //: The level last chosen, taking away, as a screen reader hears it in the frame's menu:
-    //: %1 the level ("Level 3: 10's complement").
-    return tr("%1, taking away").arg(level);
+    case lesson::Operation::Subtract:
+        //: The level last chosen, taking away, as a screen reader hears it in the frame's menu:
+        //: %1 the level ("Level 3: 10's complement").
+        return tr("%1, taking away").arg(level);
+    case lesson::Operation::Multiply:
+    case lesson::Operation::Divide:
+        return level; // its name says its operation
+    }
+    return level;
 }
 
 LessonMenu::LessonMenu(LessonCoach& coach, frame::FrameView& view)
@@ -93,16 +85,28 @@ void LessonMenu::fill(QMenu& menu) {
     QAction* firstLevel = nullptr;
     for (int l = 1; l <= lesson::kLevelCount; ++l) {
         const auto level = static_cast<lesson::Level>(l);
-        if (!offered(level))
-            continue;
         const QString levelName = LessonWords::levelName(level);
+        const std::span<const lesson::Operation> ops = lesson::operationsOf(level);
+        if (ops.size() == 1) {
+            // A level of one operation (multiplying, dividing) starts at once.
+            const lesson::Operation op = ops.front();
+            QAction* entry = menu.addAction(levelName, &coach_, [this, level, op] {
+                coach_.startLevel({level, op});
+            });
+            tellEntries(*entry);
+            if (last && last->level == level)
+                lastLevel = entry;
+            if (!firstLevel)
+                firstLevel = entry;
+            continue;
+        }
         QMenu* sub = menu.addMenu(levelName);
         tellMenu(*sub);
         QAction* entry = sub->menuAction();
         //: What a screen reader says of a level's entry in the frame's menu, after its name:
         //: it opens a submenu (adding, taking away).
         setSpokenDescription(*entry, tr("submenu"));
-        for (const lesson::Operation op : {lesson::Operation::Add, lesson::Operation::Subtract}) {
+        for (const lesson::Operation op : ops) {
             const QString name = op == lesson::Operation::Add
                                      //: A lesson of a level that adds.
                                      ? LessonWords::tr("Adding")

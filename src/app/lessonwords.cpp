@@ -22,6 +22,18 @@ std::uint64_t tenTo(int n) {
     return p;
 }
 
+// The most words a hint takes, as a learner hears it.
+constexpr int kHintWords = 12;
+
+// The words of a text as a screen reader speaks them: runs between blanks
+// with a letter or a digit (a French colon set apart is none).
+int spokenWords(const QString& text) {
+    int words = 0;
+    for (const QStringView run : QStringView(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words += std::any_of(run.begin(), run.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    return words;
+}
+
 QString count(int n) {
     return QLocale().toString(n);
 }
@@ -119,13 +131,17 @@ QString LessonWords::nowWork(const lesson::Exercise& e) {
         //: The first number stands on the frame: now %1 is taken away.
         return tr("now minus %1").arg(b);
     case Operation::Multiply:
-        //: Both numbers stand on the frame, laid out by the lesson: %1 the multiplier, on
-        //: the left; the product grows on the right.
-        return tr("now times %1, the product on the right").arg(b);
+        //: Both numbers stand on the frame, laid out by the lesson, as a teacher says it once:
+        //: %1 the multiplier, on the leftmost rods, %2 the multiplicand, in the middle; the
+        //: product grows on the rightmost rods.
+        return tr("%1 on the left, %2 in the middle: the product grows on the right")
+            .arg(b, number(e.a, e.decimals));
     case Operation::Divide:
-        //: Both numbers stand on the frame, laid out by the lesson: %1 the divisor, on the
-        //: left; the quotient grows left of the dividend.
-        return tr("now divided by %1, the quotient left of the dividend").arg(b);
+        //: Both numbers stand on the frame, laid out by the lesson, as a teacher says it once:
+        //: %1 the divisor, on the leftmost rods, %2 the dividend, on the rightmost; the quotient
+        //: grows on the rods left of the dividend.
+        return tr("%1 on the left, %2 on the right: the quotient grows left of it")
+            .arg(b, number(e.a, e.decimals));
     }
     return {};
 }
@@ -168,6 +184,113 @@ QString LessonWords::levelName(lesson::Level level) {
     case lesson::Level::DivideRemainder:
         //: A lesson's level: dividing with a remainder.
         return tr("Level 11: dividing with a remainder");
+    }
+    return {};
+}
+
+// A stage's number as it is worked on its rods, with as many digits: 42,
+// or 06 for 3 times 2 on two rods.
+static QString onRods(std::uint64_t value, int rods) {
+    const QLocale locale;
+    QString text = locale.toString(static_cast<qulonglong>(value));
+    const QString zero = locale.zeroDigit();
+    for (int n = static_cast<int>(QString::number(value).size()); n < rods; ++n)
+        text.prepend(zero);
+    return text;
+}
+
+QString LessonWords::stage(const lesson::Plan& plan, std::size_t index) const {
+    if (index >= plan.stages.size())
+        return {};
+    const lesson::Stage& st = plan.stages[index];
+    const QString digit = count(st.digit), factor = count(st.factor);
+    const QString value = onRods(st.value, st.lastRod - st.firstRod + 1);
+    // A two-digit product's first rod is right of the digit it comes of,
+    // or, for the multiplier's or divisor's second digit, one further.
+    const bool nextToDigit = st.firstRod == st.digitRod + 1;
+    switch (st.kind) {
+    case lesson::StageKind::Fact:
+        return nextToDigit
+                   //: A fact of a multiplication, at most 12 words: %1 the multiplicand's digit,
+                   //: %2 the multiplier's, %3 their product as two digits ("06"), added on the
+                   //: two rods right of the multiplicand's digit.
+                   ? tr("%1 times %2, %3, on the two rods right of the %1")
+                         .arg(digit, factor, value)
+                   //: A fact of a multiplication with the multiplier's second digit: %1 the
+                   //: multiplicand's digit, %2 the multiplier's, %3 their product as two digits,
+                   //: added one rod further right than the fact before.
+                   : tr("%1 times %2, %3, one rod further right").arg(digit, factor, value);
+    case lesson::StageKind::ClearDigit:
+        //: A multiplicand digit whose facts are all added is taken off its rod: %1 the digit,
+        //: %2 its rod's place ("hundreds").
+        return tr("clear the %1 on %2").arg(digit, placeOf_(st.digitRod));
+    case lesson::StageKind::SetQuotientDigit: {
+        // The trial digit: the two digits right of its rod by the divisor's
+        // first digit.
+        const lesson::Digits& before = plan.steps[static_cast<std::size_t>(st.firstStep)].before;
+        int window = 0;
+        for (int rod = st.digitRod + 1; rod <= st.digitRod + 2 && rod < lesson::kRods; ++rod)
+            window = window * 10 + before[static_cast<std::size_t>(rod)];
+        const lesson::Stage* product =
+            index + 1 < plan.stages.size() ? &plan.stages[index + 1] : nullptr;
+        const int first = product ? product->factor : 0;
+        if (first > 0 && window / first == st.digit)
+            //: The trial digit of a quotient, at most 12 words: %1 the two digits right of its
+            //: rod, %2 the divisor's first digit, %3 the trial digit, %4 its rod's place.
+            return tr("try %1 divided by %2, %3: set %3 on %4")
+                .arg(count(window), count(first), digit, placeOf_(st.digitRod));
+        //: The trial digit of a quotient where the division gives more than a rod holds: %1
+        //: the digit, 9, %2 its rod's place.
+        return tr("try %1: set it on %2").arg(digit, placeOf_(st.digitRod));
+    }
+    case lesson::StageKind::TakeProduct:
+        return nextToDigit
+                   //: A product of a division taken away, at most 12 words: %1 the quotient's
+                   //: digit, %2 the divisor's digit, %3 their product as two digits, taken from
+                   //: the two rods right of the quotient's digit.
+                   ? tr("take away %1 times %2, %3, right of the %1").arg(digit, factor, value)
+                   //: A product of a division with the divisor's second digit: %1 the quotient's
+                   //: digit, %2 the divisor's, %3 their product as two digits, taken one rod
+                   //: further right than the one before.
+                   : tr("take away %1 times %2, %3, one rod further right")
+                         .arg(digit, factor, value);
+    case lesson::StageKind::LowerTrial: {
+        // The divisor's digit whose product would not come off: the one
+        // after the last product taken for this digit, else its first.
+        const lesson::Stage* before = index > 0 ? &plan.stages[index - 1] : nullptr;
+        const int failedRod =
+            before && before->kind == lesson::StageKind::TakeProduct ? before->factorRod + 1 : 0;
+        const QString failed = count(plan.start[static_cast<std::size_t>(failedRod)]);
+        const QString tried = count(st.digit + 1);
+        const lesson::Stage* back = index + 1 < plan.stages.size() && plan.stages[index + 1].kind ==
+                                                                          lesson::StageKind::AddBack
+                                        ? &plan.stages[index + 1]
+                                        : nullptr;
+        if (!back)
+            //: A trial digit too big, at most 12 words: %1 the digit tried, %2 the divisor's
+            //: digit whose product would not come off the rods, %3 the digit now.
+            return tr("%1 times %2 is too big: %3, not %1").arg(tried, failed, digit);
+        //: A trial digit too big, said as one revision, at most 12 words: %1 the digit tried,
+        //: %2 the divisor's digit whose product would not come off the rods, %3 the digit now,
+        //: %4 what was taken for it so far, added back next ("02").
+        return tr("%1 times %2 is too big: %3, not %1; add back %4")
+            .arg(tried, failed, digit, onRods(back->value, back->lastRod - back->firstRod + 1));
+    }
+    case lesson::StageKind::AddBack:
+        //: After a trial digit is lowered, what was taken for it is added back: %1 that number
+        //: ("02"), %2 the quotient's digit, on the rods right of which it goes.
+        return tr("add back %1, right of the %2").arg(value, count(plan.stages[index - 1].digit));
+    case lesson::StageKind::RaiseTrial: {
+        const std::uint64_t divisor =
+            index + 1 < plan.stages.size() ? plan.stages[index + 1].value : 0;
+        //: A trial digit too small, said as one revision: %1 the digit now, %2 the digit
+        //: tried, %3 the divisor, taken once more next.
+        return tr("too small: %1, not %2; then take %3 once more")
+            .arg(digit, count(st.digit - 1), onRods(divisor, 1));
+    }
+    case lesson::StageKind::TakeDivisorAgain:
+        //: The divisor taken away once more after the trial digit is raised: %1 the divisor.
+        return tr("take away %1 once more").arg(value);
     }
     return {};
 }
@@ -269,11 +392,17 @@ QString LessonWords::hint(const lesson::Plan& plan, const lesson::Location& at) 
     const lesson::Action* action = step.actionOf(*at.next, &work);
     if (!action)
         return {};
+    const QString place = placeOf_(work->rod), head = stepHead(step, *work),
+                  bead = press(action->move.row);
     //: A hint, at most 12 words: %1 the place of the rod to press ("tens"), %2 the step ("plus
     //: 6, 10's complement", "carry 1"), %3 the bead to press ("press the third bead"), %4 what
     //: the press does on that rod ("take away 2").
-    return tr("%1: %2: %3: %4")
-        .arg(placeOf_(work->rod), stepHead(step, *work), press(action->move.row), effect(*action));
+    const QString whole = tr("%1: %2: %3: %4").arg(place, head, bead, effect(*action));
+    if (spokenWords(whole) <= kHintWords)
+        return whole;
+    //: A hint on a rod whose place takes several words ("ten thousands"), without what the press
+    //: does, so that it keeps to 12 words: %1 the place, %2 the step, %3 the bead to press.
+    return tr("%1: %2: %3").arg(place, head, bead);
 }
 
 QString LessonWords::stillOffPlan() {

@@ -40,6 +40,10 @@ public:
     static QString withGoKey(const QString& hint);
     // The first number stands: "now plus 467".
     static QString nowWork(const lesson::Exercise& exercise);
+    // A stage of a multiplication or a division, said as it begins: "7
+    // times 6, 42, on the two rods right of the 7", "too big: 3, not 4;
+    // then add back 02".
+    QString stage(const lesson::Plan& plan, std::size_t index) const;
     // The next move in a teacher's words, naming the bead to press: "tens:
     // plus 6, both complements: press the upper bead: take away 5".
     QString hint(const lesson::Plan& plan, const lesson::Location& at) const;
