@@ -486,11 +486,13 @@ private slots:
             << "600000000000342"
             << QStringList{"57 times 6: 6 on the left, 57 in the middle: the product grows on the "
                            "right. H for a hint",
+                           "R: multiplier 6, multiplicand 57, and product 0",
                            "H: 7 times 6, 42, on the two rods right of the 7",
                            "H: tens: plus 4: press the fourth bead: add 4. G goes to its bead",
                            "tens 4",
                            "H: ones: plus 2: press the second bead: add 2",
                            "ones 2: clear the 7 on hundreds",
+                           "R: multiplier 6, multiplicand 57, and product 42",
                            "H: hundreds: minus 7: press the upper bead: take away 5",
                            "hundreds 2",
                            "H: hundreds: minus 7: press the first bead: take away 2",
@@ -498,17 +500,20 @@ private slots:
                            "H: hundreds: plus 3: press the third bead: add 3",
                            "hundreds 3: clear the 5 on thousands",
                            "H: thousands: minus 5: press the upper bead: take away 5",
-                           "thousands 0: 342, right, 1 of 1"};
+                           "thousands 0: 342, right, 1 of 1",
+                           "R: multiplier 6 and product 342"};
         QTest::newRow("43 x 21")
             << "43 x 21"
             << "210000000000903"
             << QStringList{"43 times 21: 21 on the left, 43 in the middle: the product grows on "
                            "the right. H for a hint",
+                           "R: multiplier 21, multiplicand 43, and product 0",
                            "H: 3 times 2, 06, on the two rods right of the 3",
                            "H: tens: plus 6: press the upper bead: add 5. G goes to its bead",
                            "tens 5",
                            "H: tens: plus 6: press the first bead: add 1",
                            "tens 6: 3 times 1, 03, one rod further right",
+                           "R: multiplier 21, multiplicand 43, and product 60",
                            "H: ones: plus 3: press the third bead: add 3",
                            "ones 3: clear the 3 on thousands",
                            "H: thousands: minus 3: press the first bead: take away 3",
@@ -524,17 +529,20 @@ private slots:
                            "H: hundreds: carry 1: press the fourth bead: add 1",
                            "hundreds 9: clear the 4 on ten thousands",
                            "H: ten thousands: minus 4: press the first bead: take away 4",
-                           "ten thousands 0: 903, right, 1 of 1"};
+                           "ten thousands 0: 903, right, 1 of 1",
+                           "R: multiplier 21 and product 903"};
         QTest::newRow("84 : 28")
             << "84 : 28"
             << "280000000003000"
             << QStringList{"84 divided by 28: 28 on the left, 84 on the right: the quotient grows "
                            "left of it. H for a hint",
+                           "R: divisor 28, quotient 0, and dividend 84",
                            "H: try 8 divided by 2, 4: set 4 on thousands",
                            "H: thousands: plus 4: press the fourth bead: add 4. G goes to its bead",
                            "thousands 4: take away 4 times 2, 08, right of the 4",
                            "H: tens: minus 8: press the upper bead: take away 5",
                            "tens 3",
+                           "R: divisor 28, quotient 4, and dividend 34",
                            "H: tens: minus 8: press the first bead: take away 3",
                            "tens 0: 4 times 8 is too big: 3, not 4; add back 02",
                            "H: thousands: minus 1: press the fourth bead: take away 1",
@@ -544,7 +552,8 @@ private slots:
                            "H: tens: minus 2: press the first bead: take away 2",
                            "tens 0",
                            "H: ones: minus 4: press the first bead: take away 4",
-                           "ones 0: 3, right, 1 of 1"};
+                           "ones 0: 3, right, 1 of 1",
+                           "R: divisor 28, quotient 3, and remainder 0"};
     }
     void multipliesAndDividesByTheHints() {
         QFETCH(QString, exercise);
@@ -558,7 +567,16 @@ private slots:
         focusFrame(h);
         const lesson::Session& s = h.window->lessons().session();
         QStringList got{said.take()};
+        // R reads the numbers by their roles: at the start, after two
+        // presses, and at the end.
+        const auto read = [&h, &said, &got] {
+            key(h, Qt::Key_R);
+            got << QStringLiteral("R: ") + said.take();
+        };
+        read();
         for (int presses = 0; s.phase() == lesson::Phase::Working && presses < 60; ++presses) {
+            if (presses == 2)
+                read();
             key(h, Qt::Key_H);
             got << QStringLiteral("H: ") + said.take();
             if (!got.back().contains(QLatin1String("press the"))) {
@@ -571,6 +589,7 @@ private slots:
             got << said.take();
             QVERIFY(s.onPlan() || s.phase() == lesson::Phase::Done);
         }
+        read();
         QCOMPARE(h.digits(), result);
         QCOMPARE(s.right(), 1);
         QCOMPARE(got, heard);

@@ -640,6 +640,41 @@
         <extracomment>A hint on a rod whose place takes several words (&quot;ten thousands&quot;), without what the press does, so that it keeps to 12 words: %1 the place, %2 the step, %3 the bead to press.</extracomment>
         <translation>%1 : %2 : %3</translation>
     </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>R in a lesson of multiplying: the multiplier and the number it shows.</extracomment>
+        <translation>multiplicateur %1</translation>
+    </message>
+    <message>
+        <source>multiplicand %1</source>
+        <extracomment>R in a lesson of multiplying: the multiplicand&apos;s digits not yet worked.</extracomment>
+        <translation>multiplicande %1</translation>
+    </message>
+    <message>
+        <source>product %1</source>
+        <extracomment>R in a lesson of multiplying: the product so far.</extracomment>
+        <translation>produit %1</translation>
+    </message>
+    <message>
+        <source>divisor %1</source>
+        <extracomment>R in a lesson of dividing: the divisor.</extracomment>
+        <translation>diviseur %1</translation>
+    </message>
+    <message>
+        <source>dividend %1</source>
+        <extracomment>R in a lesson of dividing: what is left of the dividend.</extracomment>
+        <translation>dividende %1</translation>
+    </message>
+    <message>
+        <source>quotient %1</source>
+        <extracomment>R in a lesson of dividing: the quotient so far.</extracomment>
+        <translation>quotient %1</translation>
+    </message>
+    <message>
+        <source>remainder %1</source>
+        <extracomment>R in a lesson of dividing, once done: the remainder.</extracomment>
+        <translation>reste %1</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>

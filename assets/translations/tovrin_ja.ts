@@ -638,6 +638,41 @@
         <extracomment>A hint on a rod whose place takes several words (&quot;ten thousands&quot;), without what the press does, so that it keeps to 12 words: %1 the place, %2 the step, %3 the bead to press.</extracomment>
         <translation>%1：%2：%3</translation>
     </message>
+    <message>
+        <source>multiplier %1</source>
+        <extracomment>R in a lesson of multiplying: the multiplier and the number it shows.</extracomment>
+        <translation>かける数%1</translation>
+    </message>
+    <message>
+        <source>multiplicand %1</source>
+        <extracomment>R in a lesson of multiplying: the multiplicand&apos;s digits not yet worked.</extracomment>
+        <translation>かけられる数%1</translation>
+    </message>
+    <message>
+        <source>product %1</source>
+        <extracomment>R in a lesson of multiplying: the product so far.</extracomment>
+        <translation>積%1</translation>
+    </message>
+    <message>
+        <source>divisor %1</source>
+        <extracomment>R in a lesson of dividing: the divisor.</extracomment>
+        <translation>わる数%1</translation>
+    </message>
+    <message>
+        <source>dividend %1</source>
+        <extracomment>R in a lesson of dividing: what is left of the dividend.</extracomment>
+        <translation>わられる数%1</translation>
+    </message>
+    <message>
+        <source>quotient %1</source>
+        <extracomment>R in a lesson of dividing: the quotient so far.</extracomment>
+        <translation>商%1</translation>
+    </message>
+    <message>
+        <source>remainder %1</source>
+        <extracomment>R in a lesson of dividing, once done: the remainder.</extracomment>
+        <translation>あまり%1</translation>
+    </message>
 </context>
 <context>
     <name>Markers</name>

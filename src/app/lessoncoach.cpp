@@ -132,6 +132,19 @@ bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
     // begins; in a multiplication or a division on the digit the work
     // begins with (the multiplicand's last, the quotient's first).
     const std::vector<lesson::Stage>& stages = session_.plan().stages;
+    // R reads the numbers of a multiplication or a division by their roles.
+    if (stages.empty())
+        view_.setReader({});
+    else
+        view_.setReader([this] {
+            const lesson::Plan& plan = session_.plan();
+            const lesson::Stage* stage = lesson::stageOf(plan, session_.location().step);
+            const int now = session_.phase() == Phase::Done || !stage
+                                ? static_cast<int>(plan.stages.size())
+                                : static_cast<int>(stage - plan.stages.data());
+            return LessonWords::byRoles(model_.digits(),
+                                        lesson::regionsNow(session_.placement(), plan, now));
+        });
     view_.placeCursorAt(
         {frame::Row::img5, stages.empty() ? firstRodToSet() : stages.front().digitRod});
     view_.markBeads({});
@@ -343,6 +356,7 @@ void LessonCoach::stop() {
     for (QAction* action : {hint_, go_, next_, takeBack_, end_})
         action->setEnabled(false);
     view_.markBeads({});
+    view_.setReader({});
     line_.clear();
     model_.holdDecimalPlaces(std::nullopt);
     emit lineChanged(line_);

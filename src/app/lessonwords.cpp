@@ -295,6 +295,46 @@ QString LessonWords::stage(const lesson::Plan& plan, std::size_t index) const {
     return {};
 }
 
+QString LessonWords::byRoles(const lesson::Digits& frame,
+                             const lesson::Few<lesson::Region, 4>& regions) {
+    QStringList said;
+    for (const lesson::Region& region : regions) {
+        const QString value =
+            QLocale().toString(static_cast<qulonglong>(lesson::read(frame, region)));
+        switch (region.role) {
+        case lesson::NumberRole::Multiplier:
+            //: R in a lesson of multiplying: the multiplier and the number it shows.
+            said << tr("multiplier %1").arg(value);
+            break;
+        case lesson::NumberRole::Multiplicand:
+            //: R in a lesson of multiplying: the multiplicand's digits not yet worked.
+            said << tr("multiplicand %1").arg(value);
+            break;
+        case lesson::NumberRole::Product:
+            //: R in a lesson of multiplying: the product so far.
+            said << tr("product %1").arg(value);
+            break;
+        case lesson::NumberRole::Divisor:
+            //: R in a lesson of dividing: the divisor.
+            said << tr("divisor %1").arg(value);
+            break;
+        case lesson::NumberRole::Dividend:
+            //: R in a lesson of dividing: what is left of the dividend.
+            said << tr("dividend %1").arg(value);
+            break;
+        case lesson::NumberRole::Quotient:
+            //: R in a lesson of dividing: the quotient so far.
+            said << tr("quotient %1").arg(value);
+            break;
+        case lesson::NumberRole::Remainder:
+            //: R in a lesson of dividing, once done: the remainder.
+            said << tr("remainder %1").arg(value);
+            break;
+        }
+    }
+    return QLocale().createSeparatedList(said);
+}
+
 QString LessonWords::press(frame::Row row) {
     //: The bead to press: %1 the bead as the keyboard cursor names it ("third", "upper"); make
     //: it agree with that word.

@@ -44,6 +44,10 @@ public:
     // times 6, 42, on the two rods right of the 7", "too big: 3, not 4;
     // then add back 02".
     QString stage(const lesson::Plan& plan, std::size_t index) const;
+    // The numbers of a multiplication or a division by their roles, as R
+    // reads them: "multiplier 6, multiplicand 5 and product 42".
+    static QString byRoles(const lesson::Digits& frame,
+                           const lesson::Few<lesson::Region, 4>& regions);
     // The next move in a teacher's words, naming the bead to press: "tens:
     // plus 6, both complements: press the upper bead: take away 5".
     QString hint(const lesson::Plan& plan, const lesson::Location& at) const;

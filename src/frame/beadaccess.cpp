@@ -349,7 +349,7 @@ void endKeyHint(FrameView& view) {
 
 void sayReading(FrameView& view) {
     endHint(view);
-    view.narrator().say(view.model().reading());
+    view.narrator().say(view.readAloud());
 }
 
 void tellFrameChanged(FrameView& view, const Change& change) {

@@ -18,6 +18,7 @@ class Narrator;
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,11 @@ public:
     void markBeads(const std::vector<Bead>& beads);
     const std::vector<Bead>& markedBeads() const { return marked_; }
 
+    // What R says: the number the frame reads, or, while set, what a lesson
+    // reads instead (the numbers of a multiplication by their roles).
+    void setReader(std::function<QString()> reader) { reader_ = std::move(reader); }
+    QString readAloud() const { return reader_ ? reader_() : model_.reading(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -106,6 +112,7 @@ private:
 
     FrameModel& model_;
     Narrator& narrator_;
+    std::function<QString()> reader_;
     BeadArt art_;
     Cursor cursor_;
     std::optional<Bead> pressed_;

@@ -350,6 +350,46 @@ std::optional<Region> regionOf(const Placement& placement, NumberRole role) {
     return std::nullopt;
 }
 
+Few<Region, 4> regionsNow(const Placement& placement, const Plan& plan, int stage) {
+    Few<Region, 4> now;
+    const auto keep = [&placement, &now](NumberRole role) {
+        if (const std::optional<Region> region = regionOf(placement, role))
+            now.push_back(*region);
+    };
+    const bool done = stage < 0 || stage >= static_cast<int>(plan.stages.size());
+    // The digit under way: what lies left of it and on it is still the
+    // multiplicand (or the quotient), what lies right of it the product
+    // (or what is left of the dividend).
+    const int rod = done ? 0 : plan.stages[static_cast<std::size_t>(stage)].digitRod;
+    switch (plan.operation) {
+    case Operation::Add:
+    case Operation::Subtract:
+        break;
+    case Operation::Multiply:
+        keep(NumberRole::Multiplier);
+        if (done) {
+            keep(NumberRole::Product);
+        } else if (const std::optional<Region> multiplicand =
+                       regionOf(placement, NumberRole::Multiplicand)) {
+            now.push_back({NumberRole::Multiplicand, {multiplicand->rods.first, rod}});
+            now.push_back({NumberRole::Product, {rod + 1, kRods - 1}});
+        }
+        break;
+    case Operation::Divide:
+        keep(NumberRole::Divisor);
+        if (done) {
+            keep(NumberRole::Quotient);
+            keep(NumberRole::Remainder);
+        } else if (const std::optional<Region> quotient =
+                       regionOf(placement, NumberRole::Quotient)) {
+            now.push_back({NumberRole::Quotient, {quotient->rods.first, rod}});
+            now.push_back({NumberRole::Dividend, {rod + 1, kRods - 1}});
+        }
+        break;
+    }
+    return now;
+}
+
 std::uint64_t read(const Digits& digits, const Region& region) {
     std::uint64_t value = 0;
     for (int rod = region.rods.first; rod <= region.rods.last; ++rod)

@@ -65,6 +65,14 @@ struct Placement {
     Few<Region, 4> regions;
 };
 
+// The numbers a multiplication or a division shows while it is worked, each
+// on its rods: the multiplier, the multiplicand's digits not yet done and
+// the product so far; the divisor, the quotient so far and what is left of
+// the dividend; once done, the multiplier and the product, or the divisor,
+// the quotient and the remainder. `stage` the stage under way, the number
+// of stages once done. None for adding and taking away.
+Few<Region, 4> regionsNow(const Placement& placement, const Plan& plan, int stage);
+
 // The region of a role; none where the exercise has no such number.
 std::optional<Region> regionOf(const Placement& placement, NumberRole role);
 // The number a region of the frame shows.
