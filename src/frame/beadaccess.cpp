@@ -137,7 +137,7 @@ public:
         // The whole frame's reading comes with its name, which a screen
         // reader speaks as the keyboard reaches the frame.
         if (t == QAccessible::Name)
-            return FrameText::tr("Counting frame, reads %1").arg(view().model().reading());
+            return FrameText::tr("Counting frame, reads %1").arg(view().readAloud());
         return QAccessibleWidget::text(t);
     }
     // The frame's context menu, while it is open, comes after the rods: a

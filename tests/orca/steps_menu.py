@@ -28,6 +28,10 @@ WORDS = {
         "levels": ["Level 1: direct moves", "Level 2: 5's complement", "Level 3: 10's complement",
                    "Level 4: both complements", "Level 5: two and three digits",
                    "Level 6: decimals"],
+        # Levels of one operation, which start at once.
+        "single": ["Level 7: multiplying by one digit", "Level 8: multiplying by two digits",
+                   "Level 9: dividing by one digit", "Level 10: dividing by two digits",
+                   "Level 11: dividing with a remainder"],
         "adding": "Adding",
         "taking away": "Taking away",
         "last": "Level 3: 10's complement, taking away",
@@ -49,6 +53,9 @@ WORDS = {
         "levels": ["Nível 1: movimentos diretos", "Nível 2: complemento de 5",
                    "Nível 3: complemento de 10", "Nível 4: os dois complementos",
                    "Nível 5: dois e três algarismos", "Nível 6: decimais"],
+        "single": ["Nível 7: multiplicar por um algarismo", "Nível 8: multiplicar por dois algarismos",
+                   "Nível 9: dividir por um algarismo", "Nível 10: dividir por dois algarismos",
+                   "Nível 11: dividir com resto"],
         "adding": "Somando",
         "taking away": "Subtraindo",
         "last": "Nível 3: complemento de 10, subtrair",
@@ -112,6 +119,7 @@ def rows():
         ("shift+F10", level(levels[0], opening=True)),
         # Every entry is heard, round to the first again.
         *[("Down", level(name)) for name in levels[1:]],
+        *[("Down", plain(name)) for name in WORDS["single"]],
         ("Down", plain(WORDS["own"])),
         ("Down", level(levels[0])),
         ("Down", level(levels[1])),
