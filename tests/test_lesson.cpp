@@ -839,10 +839,8 @@ private slots:
     void hintsAloneReachTheResult() {
         app::useLocale(QLocale(QStringLiteral("en_US")));
         ExerciseGenerator generator(20261218);
-        // The levels of adding and taking away; the hints of multiplying
-        // and dividing are to speak of their stages too.
-        for (int l = 1; l <= static_cast<int>(Level::Decimals); ++l)
-            for (const Operation op : {Operation::Add, Operation::Subtract})
+        for (int l = 1; l <= kLevelCount; ++l)
+            for (const Operation op : operationsOf(static_cast<Level>(l)))
                 for (int draw = 0; draw < 150; ++draw) {
                     const Exercise exercise = generator.next(static_cast<Level>(l), op);
                     QVERIFY(followHints(exercise));
@@ -1190,8 +1188,8 @@ private:
             moves += step.moves.size();
         static const QStringList beads = {"first", "second", "third", "fourth", "upper"};
         const QRegularExpression form(
-            QStringLiteral("^([a-z ]+): (plus|minus|carry|borrow) ([^:]*): press the (\\w+) bead: "
-                           "(add|take away) [1-5]$"));
+            QStringLiteral("^([a-z ]+): (plus|minus|carry|borrow) ([^:]*): press the (\\w+) bead"
+                           "(?:: (add|take away) [1-5])?$"));
         Digits frame = placement->start;
         std::size_t presses = 0;
         while (session.phase() == Phase::Working) {

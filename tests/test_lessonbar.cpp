@@ -208,6 +208,47 @@ private slots:
                            "add 5"));
     }
 
+    // A multiplication and a division worked by mouse alone, as a sighted
+    // child reads the line: the Hint button, and where the line tells a
+    // stage, Hint again; then a click on the bead the line names, on the
+    // rod whose beads are marked. Every click is right and the result
+    // comes.
+    void multipliesAndDividesByMouse_data() {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("57 x 6") << "57 x 6"
+                                << "600000000000342";
+        QTest::newRow("43 x 21") << "43 x 21"
+                                 << "210000000000903";
+        QTest::newRow("84 : 28, revised") << "84 : 28"
+                                          << "280000000003000";
+        QTest::newRow("100 : 19, with a remainder") << "100 : 19"
+                                                    << "190000000005005";
+    }
+    void multipliesAndDividesByMouse() {
+        QFETCH(QString, exercise);
+        QFETCH(QString, result);
+        test::Harness h;
+        ownExercise(h, exercise);
+        const lesson::Session& s = h.window->lessons().session();
+        const QRegularExpression named(QStringLiteral("press the (\\w+) bead"));
+        const QStringList beads = {"first", "second", "third", "fourth", "upper"};
+        for (int clicks = 0; s.phase() == lesson::Phase::Working && clicks < 60; ++clicks) {
+            press(h, QStringLiteral("hint"));
+            if (h.frame().view().markedBeads().empty())
+                press(h, QStringLiteral("hint")); // a stage told: now its move
+            const std::vector<frame::Bead> marked = h.frame().view().markedBeads();
+            const QRegularExpressionMatch m = named.match(h.window->lessons().line());
+            QVERIFY2(!marked.empty() && m.hasMatch(), qPrintable(h.window->lessons().line()));
+            const int bead = static_cast<int>(beads.indexOf(m.captured(1)));
+            QVERIFY(bead >= 0);
+            h.click(static_cast<Row>(bead), marked.front().rod);
+            QVERIFY(s.onPlan() || s.phase() == lesson::Phase::Done);
+        }
+        QCOMPARE(h.digits(), result);
+        QCOMPARE(s.right(), 1);
+    }
+
     // Take back puts the frame back as it was before each change, one at a
     // time: a move off the plan, a Preset during the operation.
     void takeBackRestoresTheFrame_data() {
