@@ -473,9 +473,9 @@ private slots:
         QCOMPARE(got, heard);
     }
 
-    // A multiplication and a division worked as a learner who knows no
-    // technique works them: H, and where it tells a stage, H again for its
-    // first move; G; Space. Each stage is told once, as it begins, and each
+    // Multiplications and divisions (a revision, four revisions in a row, a
+    // remainder) worked as a learner who knows no technique works them: H, and where it tells a
+    // stage, H again for its first move; G; Space. Each stage is told once, as it begins, and each
     // press is right.
     void multipliesAndDividesByTheHints_data() {
         QTest::addColumn<QString>("exercise");
@@ -554,6 +554,75 @@ private slots:
                            "H: ones: minus 4: press the first bead: take away 4",
                            "ones 0: 3, right, 1 of 1",
                            "R: divisor 28, quotient 3, and remainder 0"};
+        QTest::newRow("927 : 3")
+            << "927 : 3"
+            << "300000000309000"
+            << QStringList{
+                   "927 divided by 3: 3 on the left, 927 on the right: the quotient grows left of "
+                   "it. H for a hint",
+                   "R: divisor 3, quotient 0, and dividend 927",
+                   "H: try 9 divided by 3, 3: set 3 on ten thousands",
+                   "H: ten thousands: plus 3: press the third bead: add 3. G goes to its bead",
+                   "ten thousands 3: take away 3 times 3, 09, right of the 3",
+                   "H: hundreds: minus 9: press the upper bead: take away 5",
+                   "hundreds 4",
+                   "R: divisor 3, quotient 3, and dividend 427",
+                   "H: hundreds: minus 9: press the first bead: take away 4",
+                   "hundreds 0: try 27 divided by 3, 9: set 9 on hundreds",
+                   "H: hundreds: plus 9: press the upper bead: add 5",
+                   "hundreds 5",
+                   "H: hundreds: plus 9: press the fourth bead: add 4",
+                   "hundreds 9: take away 9 times 3, 27, right of the 9",
+                   "H: tens: minus 2: press the first bead: take away 2",
+                   "tens 0",
+                   "H: ones: minus 7: press the upper bead: take away 5",
+                   "ones 2",
+                   "H: ones: minus 7: press the first bead: take away 2",
+                   "ones 0: 309, right, 1 of 1",
+                   "R: divisor 3, quotient 309, and remainder 0"};
+        QTest::newRow("100 : 19")
+            << "100 : 19"
+            << "190000000005005"
+            << QStringList{"100 divided by 19: 19 on the left, 100 on the right: the quotient "
+                           "grows left of it. H for a hint",
+                           "R: divisor 19, quotient 0, and dividend 100",
+                           "H: try 9: set it on thousands",
+                           "H: thousands: plus 9: press the upper bead: add 5. G goes to its bead",
+                           "thousands 5",
+                           "H: thousands: plus 9: press the fourth bead: add 4",
+                           "thousands 9: take away 9 times 1, 09, right of the 9",
+                           "R: divisor 19, quotient 9, and dividend 100",
+                           "H: tens: minus 9, 10's complement: press the first bead: add 1",
+                           "tens 1",
+                           "H: hundreds: borrow 1: press the first bead: take away 1",
+                           "hundreds 0: 9 times 9 is too big: 8, not 9; add back 01",
+                           "H: thousands: minus 1: press the fourth bead: take away 1",
+                           "thousands 8: add back 01, right of the 8",
+                           "H: tens: plus 1: press the second bead: add 1",
+                           "tens 2: 8 times 9 is too big: 7, not 8; add back 01",
+                           "H: thousands: minus 1: press the third bead: take away 1",
+                           "thousands 7: add back 01, right of the 7",
+                           "H: tens: plus 1: press the third bead: add 1",
+                           "tens 3: 7 times 9 is too big: 6, not 7; add back 01",
+                           "H: thousands: minus 1: press the second bead: take away 1",
+                           "thousands 6: add back 01, right of the 6",
+                           "H: tens: plus 1: press the fourth bead: add 1",
+                           "tens 4: 6 times 9 is too big: 5, not 6; add back 01",
+                           "H: thousands: minus 1: press the first bead: take away 1",
+                           "thousands 5: add back 01, right of the 5",
+                           "H: tens: plus 1, 5's complement: press the upper bead: add 5",
+                           "tens 9",
+                           "H: tens: plus 1, 5's complement: press the first bead: take away 4",
+                           "tens 5: take away 5 times 9, 45, one rod further right",
+                           "H: tens: minus 4, 5's complement: press the upper bead: take away 5",
+                           "tens 0",
+                           "H: tens: minus 4, 5's complement: press the first bead: add 1",
+                           "tens 1",
+                           "H: ones: minus 5, 10's complement: press the upper bead: add 5",
+                           "ones 5",
+                           "H: tens: borrow 1: press the first bead: take away 1",
+                           "tens 0: 5 remainder 5, right, 1 of 1",
+                           "R: divisor 19, quotient 5, and remainder 5"};
     }
     void multipliesAndDividesByTheHints() {
         QFETCH(QString, exercise);

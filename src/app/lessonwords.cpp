@@ -188,6 +188,32 @@ QString LessonWords::levelName(lesson::Level level) {
     return {};
 }
 
+// The rod of the divisor's digit whose product would not come off the
+// rods, which lowers the trial digit at stage `index`: the one after the
+// last product taken for this quotient digit; after a revision, the same
+// as that revision's, since adding back makes the products before it
+// taken for the lower digit; else the divisor's first, on rod 0.
+static int failedProductRod(const lesson::Plan& plan, std::size_t index) {
+    while (index-- > 0) {
+        const lesson::Stage& stage = plan.stages[index];
+        switch (stage.kind) {
+        case lesson::StageKind::TakeProduct:
+            return stage.factorRod + 1;
+        case lesson::StageKind::LowerTrial:
+            return failedProductRod(plan, index);
+        case lesson::StageKind::AddBack:
+            break;
+        case lesson::StageKind::Fact:
+        case lesson::StageKind::ClearDigit:
+        case lesson::StageKind::SetQuotientDigit:
+        case lesson::StageKind::RaiseTrial:
+        case lesson::StageKind::TakeDivisorAgain:
+            return 0;
+        }
+    }
+    return 0;
+}
+
 // A stage's number as it is worked on its rods, with as many digits: 42,
 // or 06 for 3 times 2 on two rods.
 static QString onRods(std::uint64_t value, int rods) {
@@ -255,12 +281,8 @@ QString LessonWords::stage(const lesson::Plan& plan, std::size_t index) const {
                    : tr("take away %1 times %2, %3, one rod further right")
                          .arg(digit, factor, value);
     case lesson::StageKind::LowerTrial: {
-        // The divisor's digit whose product would not come off: the one
-        // after the last product taken for this digit, else its first.
-        const lesson::Stage* before = index > 0 ? &plan.stages[index - 1] : nullptr;
-        const int failedRod =
-            before && before->kind == lesson::StageKind::TakeProduct ? before->factorRod + 1 : 0;
-        const QString failed = count(plan.start[static_cast<std::size_t>(failedRod)]);
+        const QString failed =
+            count(plan.start[static_cast<std::size_t>(failedProductRod(plan, index))]);
         const QString tried = count(st.digit + 1);
         const lesson::Stage* back = index + 1 < plan.stages.size() && plan.stages[index + 1].kind ==
                                                                           lesson::StageKind::AddBack
