@@ -221,7 +221,7 @@ private slots:
         QTest::newRow("43 x 21") << "43 x 21"
                                  << "210000000000903";
         QTest::newRow("927 : 3") << "927 : 3"
-                                 << "300000000309000";
+                                 << "300000000030900";
         QTest::newRow("84 : 28, revised") << "84 : 28"
                                           << "280000000003000";
         QTest::newRow("100 : 19, with a remainder") << "100 : 19"

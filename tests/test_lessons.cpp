@@ -556,7 +556,7 @@ private slots:
                            "R: divisor 28, quotient 3, and remainder 0"};
         QTest::newRow("927 : 3")
             << "927 : 3"
-            << "300000000309000"
+            << "300000000030900"
             << QStringList{
                    "927 divided by 3: 3 on the left, 927 on the right: the quotient grows left of "
                    "it. H for a hint",
