@@ -580,6 +580,29 @@ private slots:
                    "H: ones: minus 7: press the first bead: take away 2",
                    "ones 0: 309, right, 1 of 1",
                    "R: divisor 3, quotient 309, and remainder 0"};
+        QTest::newRow("95 : 4")
+            << "95 : 4"
+            << "400000000002303"
+            << QStringList{"95 divided by 4: 4 on the left, 95 on the right: the quotient grows "
+                           "left of it. H for a hint",
+                           "R: divisor 4, quotient 0, and dividend 95",
+                           "H: try 9 divided by 4, 2: set 2 on thousands",
+                           "H: thousands: plus 2: press the second bead: add 2. G goes to its bead",
+                           "thousands 2: take away 2 times 4, 08, right of the 2",
+                           "H: tens: minus 8: press the upper bead: take away 5",
+                           "tens 4",
+                           "R: divisor 4, quotient 2, and dividend 45",
+                           "H: tens: minus 8: press the second bead: take away 3",
+                           "tens 1: try 15 divided by 4, 3: set 3 on hundreds",
+                           "H: hundreds: plus 3: press the third bead: add 3",
+                           "hundreds 3: take away 3 times 4, 12, right of the 3",
+                           "H: tens: minus 1: press the first bead: take away 1",
+                           "tens 0",
+                           "H: ones: minus 2, 5's complement: press the upper bead: take away 5",
+                           "ones 0",
+                           "H: ones: minus 2, 5's complement: press the third bead: add 3",
+                           "ones 3: 23 remainder 3, right, 1 of 1",
+                           "R: divisor 4, quotient 23, and remainder 3"};
         QTest::newRow("100 : 19")
             << "100 : 19"
             << "190000000005005"
