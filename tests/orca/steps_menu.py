@@ -151,9 +151,11 @@ def rows():
         ("Right", plain(WORDS["adding"])),
         ("Down", plain(WORDS["taking away"])),
         # The lesson starts briefly: the cursor on the first number's
-        # highest rod, the task and what to set.
+        # highest rod, the task and what to set, in 12 words on Orca 43 and
+        # 48. Orca 51 at times reads the frame's name again as the menu
+        # goes ("Counting frame, reads 0"), 4 words more.
         ("Return", {"expect": rf"^(?:notificação |notification )?{WORDS['task']}{P}$",
-                    "seconds": 8, "words": 12}),
+                    "seconds": 8, "words": 16}),
         # In a lesson the menu opens on its first command; each says its key.
         ("shift+F10", command(*commands[0], opening=True)),
         *[("Down", command(*c)) for c in commands[1:]],
