@@ -281,10 +281,10 @@ private slots:
                 // The stage of a multiplication or a division, told as it
                 // begins, counts as a hint.
                 QString hint = said.hint(*plan, at);
-                if (const lesson::Stage* stage = lesson::stageOf(*plan, at.step);
-                    stage && at.step == stage->firstStep && at.done == 0) {
-                    const QString told =
-                        said.stage(*plan, static_cast<std::size_t>(stage - plan->stages.data()));
+                if (const int index = lesson::stageIndexOf(*plan, at.step);
+                    index >= 0 && at.step == plan->stages[std::size_t(index)].firstStep &&
+                    at.done == 0) {
+                    const QString told = said.stage(*plan, static_cast<std::size_t>(index));
                     if (words(told) > words(hint))
                         hint = told;
                 }

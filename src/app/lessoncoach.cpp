@@ -113,14 +113,12 @@ void LessonCoach::askOwnExercise() {
 }
 
 bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
+    if (!session_.start(exercise, lesson::Digits{}))
+        return false;
     // A cleared frame, where the learner sets the first number; both
     // numbers of a multiplication or a division, laid out by the lesson.
-    const std::optional<lesson::Placement> placement = lesson::place(exercise);
-    const lesson::Digits opening = placement && lesson::laidOutByLesson(exercise.operation)
-                                       ? placement->start
-                                       : lesson::Digits{};
-    if (!session_.start(exercise, opening))
-        return false;
+    const lesson::Digits opening =
+        session_.phase() == Phase::Working ? session_.placement().start : lesson::Digits{};
     const bool wasActive = std::exchange(active_, true);
     stageTold_ = -1;
     // The lesson's own decimal places, over the user's, which stay kept.
@@ -137,13 +135,13 @@ bool LessonCoach::startExercise(const lesson::Exercise& exercise) {
         view_.setReader({});
     else
         view_.setReader([this] {
+            // Past the last step, once done, no stage: regionsNow reads
+            // the numbers as they end.
             const lesson::Plan& plan = session_.plan();
-            const lesson::Stage* stage = lesson::stageOf(plan, session_.location().step);
-            const int now = session_.phase() == Phase::Done || !stage
-                                ? static_cast<int>(plan.stages.size())
-                                : static_cast<int>(stage - plan.stages.data());
-            return LessonWords::byRoles(model_.digits(),
-                                        lesson::regionsNow(session_.placement(), plan, now));
+            return LessonWords::byRoles(
+                model_.digits(),
+                lesson::regionsNow(session_.placement(), plan,
+                                   lesson::stageIndexOf(plan, session_.location().step)));
         });
     view_.placeCursorAt(
         {frame::Row::img5, stages.empty() ? firstRodToSet() : stages.front().digitRod});
@@ -270,9 +268,7 @@ void LessonCoach::hint() {
 int LessonCoach::stageDue() const {
     if (session_.phase() != Phase::Working || !session_.onPlan())
         return -1;
-    const lesson::Plan& plan = session_.plan();
-    const lesson::Stage* stage = lesson::stageOf(plan, session_.location().step);
-    return stage ? static_cast<int>(stage - plan.stages.data()) : -1;
+    return lesson::stageIndexOf(session_.plan(), session_.location().step);
 }
 
 int LessonCoach::firstRodToSet() const {

@@ -407,18 +407,20 @@ int firstNumberRod(const Placement& placement) {
 
 std::optional<Plan> planFor(const Exercise& exercise) {
     const std::optional<Placement> placement = place(exercise);
-    if (!placement)
-        return std::nullopt;
-    const auto rodsOf = [&placement](NumberRole role) { return regionOf(*placement, role)->rods; };
-    switch (exercise.operation) {
+    return placement ? planFor(*placement, exercise.operation) : std::nullopt;
+}
+
+std::optional<Plan> planFor(const Placement& placement, Operation operation) {
+    const auto rodsOf = [&placement](NumberRole role) { return regionOf(placement, role)->rods; };
+    switch (operation) {
     case Operation::Add:
     case Operation::Subtract:
-        return makePlan(placement->start, placement->operand, exercise.operation);
+        return makePlan(placement.start, placement.operand, operation);
     case Operation::Multiply:
-        return makeMultiplicationPlan(placement->start, rodsOf(NumberRole::Multiplicand),
+        return makeMultiplicationPlan(placement.start, rodsOf(NumberRole::Multiplicand),
                                       rodsOf(NumberRole::Multiplier));
     case Operation::Divide:
-        return makeDivisionPlan(placement->start, rodsOf(NumberRole::Dividend),
+        return makeDivisionPlan(placement.start, rodsOf(NumberRole::Dividend),
                                 rodsOf(NumberRole::Divisor));
     }
     return std::nullopt;

@@ -69,8 +69,8 @@ struct Placement {
 // on its rods: the multiplier, the multiplicand's digits not yet done and
 // the product so far; the divisor, the quotient so far and what is left of
 // the dividend; once done, the multiplier and the product, or the divisor,
-// the quotient and the remainder. `stage` the stage under way, the number
-// of stages once done. None for adding and taking away.
+// the quotient and the remainder. `stage` the stage under way (its place
+// in `plan.stages`), or -1 once done. None for adding and taking away.
 Few<Region, 4> regionsNow(const Placement& placement, const Plan& plan, int stage);
 
 // The region of a role; none where the exercise has no such number.
@@ -110,6 +110,8 @@ std::optional<Placement> place(const Exercise& exercise);
 // 0: where setting it begins.
 int firstNumberRod(const Placement& placement);
 std::optional<Plan> planFor(const Exercise& exercise);
+// The same for an exercise placed already.
+std::optional<Plan> planFor(const Placement& placement, Operation operation);
 // Whether the lesson lays out the exercise's numbers on the frame itself,
 // as it does for multiplying and dividing, where their places are part of
 // the method; the learner sets the first number of an addition or a

@@ -323,6 +323,11 @@ const Stage* stageOf(const Plan& plan, int step) {
     return it != plan.stages.end() && it->firstStep <= step ? &*it : nullptr;
 }
 
+int stageIndexOf(const Plan& plan, int step) {
+    const Stage* stage = stageOf(plan, step);
+    return stage ? static_cast<int>(stage - plan.stages.data()) : -1;
+}
+
 std::optional<Plan> makeMultiplicationPlan(const Digits& start, Span multiplicand,
                                            Span multiplier) {
     if (!valid(multiplicand) || !valid(multiplier) || multiplier.last >= multiplicand.first ||

@@ -175,6 +175,8 @@ struct Plan {
 // The stage of a multiplication or a division that step `step` works;
 // none for adding and taking away, or past the last step.
 const Stage* stageOf(const Plan& plan, int step);
+// The same as its place in `plan.stages`, or -1.
+int stageIndexOf(const Plan& plan, int step);
 
 // The plan for adding `operand` to, or taking it from, the number that
 // `start` shows, both on the same rods. Refused (nullopt) when the result

@@ -4,8 +4,9 @@ namespace tovrin::lesson {
 
 bool Session::start(const Exercise& exercise, const Digits& frame) {
     const std::optional<Placement> placement = place(exercise);
-    std::optional<Plan> plan = planFor(exercise);
-    if (!placement || !plan || plan->steps.empty())
+    std::optional<Plan> plan =
+        placement ? planFor(*placement, exercise.operation) : std::optional<Plan>();
+    if (!plan || plan->steps.empty())
         return false;
     exercise_ = exercise;
     placement_ = *placement;
@@ -14,10 +15,10 @@ bool Session::start(const Exercise& exercise, const Digits& frame) {
     setAt_ = 0;
     slipped_ = false;
     counted_ = false;
-    frame_ = frame;
+    frame_ = laidOutByLesson(exercise.operation) ? placement_.start : frame;
     lastOnPlan_ = placement_.start;
     at_ = locate(plan_, lastOnPlan_, 0);
-    phase_ = frame == placement_.start ? Phase::Working : Phase::Setting;
+    phase_ = frame_ == placement_.start ? Phase::Working : Phase::Setting;
     return true;
 }
 

@@ -43,8 +43,9 @@ class Session {
 public:
     // Starts `exercise` on a frame that shows `frame`; refused (false) when
     // the exercise does not fit the rods. A frame that already shows the
-    // first number, or both numbers laid out (laidOutByLesson), starts at
-    // the operation.
+    // first number starts at the operation; so does a multiplication or a
+    // division, whose numbers the lesson lays out (laidOutByLesson) on the
+    // frame, whatever `frame` shows: the frame is to show placement().start.
     bool start(const Exercise& exercise, const Digits& frame);
 
     const Exercise& exercise() const { return exercise_; }
