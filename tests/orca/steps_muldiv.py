@@ -8,56 +8,27 @@ heard in English or in Brazilian Portuguese (the program, Orca and its
 speech under LANG=pt_BR.UTF-8), chosen by LANG. The form of the steps is
 check_speech.py's."""
 
-import os
-
-import announced
+from worked import EN, FORBIDDEN, N, said  # noqa: F401 (FORBIDDEN is read by the driver)
+from worked import W as COMMON
 from review import P
 
-LANG = "pt_BR" if os.environ.get("LANG", "").startswith("pt_BR") else "en"
-EN = LANG == "en"
-N = r"(?:notification )?" if EN else r"(?:notificação )?"
-
-W = {
-    "en": {
-        "hint": "h", "go": "g",
-        "own": r"^Your own exercise…", "dialog": r"^Your own exercise dialog\b",
-        "press": r"\bpress the (?:upper|first|second|third|fourth) bead\b",
-        "bead": r"\b(?:upper|first|second|third|fourth)\b",
-        "go key": r"\. G goes to its bead",
-        "level 7": r"^Level 7: multiplying by one digit\b",
-        "level 10": r"^Level 10: dividing by two digits\b",
-        "times start": r"[\d,]+ times \d: \d on the left, [\d,]+ in the middle: "
-                       r"the product grows on the right(?:\. H for a hint)?",
-        "divided start": r"[\d,]+ divided by \d\d: \d\d on the left, [\d,]+ on the right: "
-                         r"the quotient grows left of it(?:\. H for a hint)?",
-        "ended": "lesson ended",
-        "and": "and",
-    },
-    "pt_BR": {
-        "hint": "d", "go": "i",
-        "own": r"^Seu próprio exercício…", "dialog": r"^Seu próprio exercício\b",
-        "press": r"\baperte a (?:superior|primeira|segunda|terceira|quarta)\b",
-        "bead": r"\b(?:superior|primeira|segunda|terceira|quarta)\b",
-        "go key": r"\. I vai até a conta",
-        "level 7": r"^Nível 7: multiplicar por um algarismo\b",
-        "level 10": r"^Nível 10: dividir por dois algarismos\b",
-        "times start": r"[\d.]+ vezes \d: \d à esquerda, [\d.]+ no meio: "
-                       r"o produto cresce à direita(?:\. D dá uma dica)?",
-        "divided start": r"[\d.]+ dividido por \d\d: \d\d à esquerda, [\d.]+ à direita: "
-                         r"o quociente cresce à esquerda dele(?:\. D dá uma dica)?",
-        "ended": "lição encerrada",
-        "and": "e",
-    },
-}[LANG]
-
-# No move of these exercises is wrong.
-FORBIDDEN = (r"\b(?:not that|not yet|off the plan|back on the plan|the result;)"
-             if EN else r"\b(?:essa conta não|esse eixo não|ainda não|fora do plano"
-                        r"|de volta ao plano|o resultado;)")
-
-
-def said(text, words=None):
-    return announced.said(text, N, words)
+W = dict(COMMON, **({
+    "level 7": r"^Level 7: multiplying by one digit\b",
+    "level 10": r"^Level 10: dividing by two digits\b",
+    "times start": r"[\d,]+ times \d: \d on the left, [\d,]+ in the middle: "
+                   r"the product grows on the right(?:\. H for a hint)?",
+    "divided start": r"[\d,]+ divided by \d\d: \d\d on the left, [\d,]+ on the right: "
+                     r"the quotient grows left of it(?:\. H for a hint)?",
+    "and": "and",
+} if EN else {
+    "level 7": r"^Nível 7: multiplicar por um algarismo\b",
+    "level 10": r"^Nível 10: dividir por dois algarismos\b",
+    "times start": r"[\d.]+ vezes \d: \d à esquerda, [\d.]+ no meio: "
+                   r"o produto cresce à direita(?:\. D dá uma dica)?",
+    "divided start": r"[\d.]+ dividido por \d\d: \d\d à esquerda, [\d.]+ à direita: "
+                     r"o quociente cresce à esquerda dele(?:\. D dá uma dica)?",
+    "and": "e",
+}))
 
 
 def en_pt(en, pt):
@@ -87,7 +58,7 @@ def exercise(typed, start, presses, stages, result, first_roles, last_roles, fir
             rows.append({"keys": W["hint"], **said(stages[0], words=12)})
         rows.append({"keys": W["hint"],
                      **said(r"[^\n]*" + W["press"] + r"[^\n]*"
-                            + (W["go key"] if n == 1 and first else ""),
+                            + (rf"\. {W['go key']}" if n == 1 and first else ""),
                             words=18 if n == 1 and first else 12)})
         rows.append({"keys": W["go"], "expect": W["bead"]})
         if n == presses:
@@ -108,7 +79,7 @@ def rows():
     quot = en_pt("quotient", "quociente")
     divd = en_pt("dividend", "dividendo")
     rem = en_pt("remainder", "resto")
-    right = en_pt("{}, right, {} of {}", "{}, certo, {} de {}")
+    right = W["right"]
     return [
         {"keys": "", "expect": r"^Preset value" if EN else r"^Valor a registrar"},
         {"keys": "shift+Tab", "expect": r"^Counting frame\b" if EN else r"^Soroban\b"},
@@ -144,7 +115,7 @@ def rows():
                    5: en_pt(r"clear the 5 on thousands", r"unidades de milhar: tire o 5")},
                   right.format("342", 1, 1),
                   [(mult, 6), (cand, 57), (prod, 0)], [(mult, 6), (prod, 342)], first=True),
-        {"keys": "n" if EN else "p", "expect": W["dialog"], "seconds": 8},
+        {"keys": W["next"], "expect": W["dialog"], "seconds": 8},
         *exercise("4 3 space x space 2 1",
                   en_pt(r"43 times 21: 21 on the left, 43 in the middle: "
                         r"the product grows on the right",
@@ -162,7 +133,7 @@ def rows():
                    9: en_pt(r"clear the 4 on ten thousands", r"dezenas de milhar: tire o 4")},
                   right.format("903", 2, 2),
                   [(mult, 21), (cand, 43), (prod, 0)], [(mult, 21), (prod, 903)]),
-        {"keys": "n" if EN else "p", "expect": W["dialog"], "seconds": 8},
+        {"keys": W["next"], "expect": W["dialog"], "seconds": 8},
         *exercise("8 4 space colon space 2 8",
                   en_pt(r"84 divided by 28: 28 on the left, 84 on the right: "
                         r"the quotient grows left of it",

@@ -8,44 +8,15 @@ English and in Brazilian Portuguese (the program, Orca and its speech under
 LANG=pt_BR.UTF-8), chosen by LANG. The form of the steps is
 check_speech.py's."""
 
-import os
-
-import announced
+from worked import EN, FORBIDDEN, N, said  # noqa: F401 (FORBIDDEN is read by the driver)
+from worked import W as COMMON
 from review import P
 
-LANG = "pt_BR" if os.environ.get("LANG", "").startswith("pt_BR") else "en"
-EN = LANG == "en"
-N = r"(?:notification )?" if EN else r"(?:notificação )?"
-
-W = {
-    "en": {
-        "hint": "h", "go": "g", "next": "n",
-        "own": r"^Your own exercise…", "dialog": r"^Your own exercise dialog\b",
-        "plus": "plus", "minus": "minus", "set": "set", "now": "now",
-        "press": r"\bpress the (?:upper|first|second|third|fourth) bead\b",
-        "bead": r"\b(?:upper|first|second|third|fourth)\b",
-        "right": "{}, right, {} of {}", "hint key": "H for a hint",
-        "go key": "G goes to its bead",
-    },
-    "pt_BR": {
-        "hint": "d", "go": "i", "next": "p",
-        "own": r"^Seu próprio exercício…", "dialog": r"^Seu próprio exercício\b",
-        "plus": "mais", "minus": "menos", "set": "registre", "now": "agora",
-        "press": r"\baperte a (?:de cima|superior|primeira|segunda|terceira|quarta)\b",
-        "bead": r"\b(?:superior|primeira|segunda|terceira|quarta)\b",
-        "right": "{}, certo, {} de {}", "hint key": "D dá uma dica",
-        "go key": "I vai até a conta",
-    },
-}[LANG]
-
-# Words no move of these exercises may bring: every press is right.
-FORBIDDEN = (r"\b(?:not that|not yet|off the plan|back on the plan|the result;)"
-             if EN else r"\b(?:essa conta não|esse eixo não|ainda não|fora do plano"
-                        r"|de volta ao plano|o resultado;)")
-
-
-def said(text, words=None):
-    return announced.said(text, N, words)
+W = dict(COMMON, **({
+    "plus": "plus", "minus": "minus", "set": "set", "now": "now",
+} if EN else {
+    "plus": "mais", "minus": "menos", "set": "registre", "now": "agora",
+}))
 
 
 def exercise(a, sign, b, digits, presses, result, done, first=False):
@@ -95,7 +66,7 @@ def rows():
         *exercise("13", "minus", "6", ["1", "3"], 3, "7", 2),
         {"keys": W["next"], "expect": W["dialog"], "seconds": 8},
         *exercise("368", "plus", "687", ["3", "6", "8"], 10, r"1,?055" if EN else r"1\.?055", 3),
-        {"keys": "Escape", **said("lesson ended" if EN else "lição encerrada", words=3)},
+        {"keys": "Escape", **said(W["ended"], words=3)},
     ]
 
 
