@@ -1,6 +1,7 @@
 """Lessons of multiplying and dividing as a blind learner takes them with
-Orca: level 7 and level 10 started from the frame's menu, then 57 × 6,
-43 × 21 and 84 ÷ 28 (its trial digit too big, revised) worked whole as the
+Orca: level 7 and level 10 started from the frame's menu, then an exercise
+of each new level's kind, 57 × 6, 43 × 21, 84 ÷ 28 (its trial digit too
+big, revised), 927 ÷ 3 and 95 ÷ 4 (a remainder), worked whole as the
 teacher's own exercises by the hint, the key to the bead and Space alone.
 The layout is said once, each stage as it begins, each press is right, and
 R reads the numbers by their roles. One row a step: the keys, then what is
@@ -151,6 +152,42 @@ def rows():
                             r"tire 3 vezes 8, 24, um eixo mais à direita")},
                   right.format("3", 3, 3),
                   [(divisor, 28), (quot, 0), (divd, 84)], [(divisor, 28), (quot, 3), (rem, 0)]),
+        {"keys": W["next"], "expect": W["dialog"], "seconds": 8},
+        # Level 9's kind: by one digit, a 0 in the quotient.
+        *exercise("9 2 7 space colon space 3",
+                  en_pt(r"927 divided by 3: 3 on the left, 927 on the right: "
+                        r"the quotient grows left of it",
+                        r"927 dividido por 3: 3 à esquerda, 927 à direita: "
+                        r"o quociente cresce à esquerda dele"),
+                  8,
+                  {0: en_pt(r"try 9 divided by 3, 3: set 3 on ten thousands",
+                            r"tente 9 dividido por 3, 3: registre 3 nas dezenas de milhar"),
+                   1: en_pt(r"take away 3 times 3, 09, right of the 3",
+                            r"tire 3 vezes 3, 09, à direita do 3"),
+                   3: en_pt(r"try 27 divided by 3, 9: set 9 on hundreds",
+                            r"tente 27 dividido por 3, 9: registre 9 nas centenas"),
+                   5: en_pt(r"take away 9 times 3, 27, right of the 9",
+                            r"tire 9 vezes 3, 27, à direita do 9")},
+                  right.format("309", 4, 4),
+                  [(divisor, 3), (quot, 0), (divd, 927)], [(divisor, 3), (quot, 309), (rem, 0)]),
+        {"keys": W["next"], "expect": W["dialog"], "seconds": 8},
+        # Level 11's kind: a remainder, told with the quotient.
+        *exercise("9 5 space colon space 4",
+                  en_pt(r"95 divided by 4: 4 on the left, 95 on the right: "
+                        r"the quotient grows left of it",
+                        r"95 dividido por 4: 4 à esquerda, 95 à direita: "
+                        r"o quociente cresce à esquerda dele"),
+                  7,
+                  {0: en_pt(r"try 9 divided by 4, 2: set 2 on thousands",
+                            r"tente 9 dividido por 4, 2: registre 2 nas unidades de milhar"),
+                   1: en_pt(r"take away 2 times 4, 08, right of the 2",
+                            r"tire 2 vezes 4, 08, à direita do 2"),
+                   3: en_pt(r"try 15 divided by 4, 3: set 3 on hundreds",
+                            r"tente 15 dividido por 4, 3: registre 3 nas centenas"),
+                   4: en_pt(r"take away 3 times 4, 12, right of the 3",
+                            r"tire 3 vezes 4, 12, à direita do 3")},
+                  right.format(en_pt("23 remainder 3", "23 resto 3"), 5, 5),
+                  [(divisor, 4), (quot, 0), (divd, 95)], [(divisor, 4), (quot, 23), (rem, 3)]),
         {"keys": "Escape", **said(W["ended"], words=3)},
     ]
 
