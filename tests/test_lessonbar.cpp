@@ -23,8 +23,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -248,6 +250,71 @@ private slots:
             QVERIFY(s.onPlan() || s.phase() == lesson::Phase::Done);
         }
         QCOMPARE(h.digits(), result);
+        QCOMPARE(s.right(), 1);
+    }
+
+    // A lesson of each level of multiplying and dividing, in English and
+    // Brazilian Portuguese, by mouse alone from its start: a right click on
+    // the frame, a click on the level in the menu, then the Hint button
+    // (twice where the line tells a stage) and a click on the bead the line
+    // names, on the rod whose beads are marked, until the exercise drawn is
+    // done, every click right.
+    void worksEachNewLevelByMouse_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("level");
+        for (const QString& locale : {QStringLiteral("en_US"), QStringLiteral("pt_BR")})
+            for (int level = int(lesson::Level::MultiplyOneDigit); level <= lesson::kLevelCount;
+                 ++level)
+                QTest::newRow(qPrintable(QStringLiteral("%1, level %2").arg(locale).arg(level)))
+                    << locale << level;
+    }
+    void worksEachNewLevelByMouse() {
+        QFETCH(QString, locale);
+        QFETCH(int, level);
+        app::useLocale(QLocale(locale));
+        const bool en = locale == QLatin1String("en_US");
+        test::Harness h;
+        frame::FrameView& view = h.frame().view();
+        const QString entry = app::LessonWords::levelName(static_cast<lesson::Level>(level));
+        bool clicked = false;
+        QTimer::singleShot(0, qApp, [&clicked, entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (a->text() == entry) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    clicked = true;
+                    return;
+                }
+            menu->close();
+        });
+        const QPoint at = view.beadRect({Row::img5, 7}).center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, view.mapToGlobal(at));
+        QApplication::sendEvent(&view, &rightClick);
+        QVERIFY2(clicked, qPrintable(entry));
+        app::LessonCoach& coach = h.window->lessons();
+        QVERIFY(coach.active());
+        QVERIFY(coach.lastChoice() && int(coach.lastChoice()->level) == level);
+        const lesson::Session& s = coach.session();
+        const QRegularExpression named(en ? QStringLiteral("press the (\\w+) bead")
+                                          : QStringLiteral("aperte a (\\w+)"));
+        const QStringList beads =
+            en ? QStringList{"first", "second", "third", "fourth", "upper"}
+               : QStringList{"primeira", "segunda", "terceira", "quarta", "superior"};
+        for (int clicks = 0; s.phase() == lesson::Phase::Working && clicks < 200; ++clicks) {
+            press(h, QStringLiteral("hint"));
+            if (view.markedBeads().empty())
+                press(h, QStringLiteral("hint"));
+            const std::vector<frame::Bead> marked = view.markedBeads();
+            const QRegularExpressionMatch m = named.match(coach.line());
+            QVERIFY2(!marked.empty() && m.hasMatch(), qPrintable(coach.line()));
+            const int bead = static_cast<int>(beads.indexOf(m.captured(1)));
+            QVERIFY2(bead >= 0, qPrintable(coach.line()));
+            h.click(static_cast<Row>(bead), marked.front().rod);
+            QVERIFY2(s.onPlan() || s.phase() == lesson::Phase::Done, qPrintable(coach.line()));
+        }
+        QCOMPARE(s.phase(), lesson::Phase::Done);
         QCOMPARE(s.right(), 1);
     }
 
