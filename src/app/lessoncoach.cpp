@@ -167,6 +167,10 @@ void LessonCoach::follow(const frame::Change& change) {
         return;
     }
     const Followed f = session_.follow(change);
+    // The numbers read by their roles follow the lesson's place, which has
+    // only now moved on with the change.
+    if (!session_.plan().stages.empty())
+        view_.readingChanged();
     // What is said names the keys; the line shows the message alone, with
     // the lesson's buttons beside it.
     QString text, shown;

@@ -373,7 +373,13 @@ void tellFrameChanged(FrameView& view, const Change& change) {
         }
     }
     // The frame's reading, once for the whole change.
-    QAccessibleEvent reading(frame, QAccessible::NameChanged);
+    tellReadingChanged(view);
+}
+
+void tellReadingChanged(FrameView& view) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent reading(accessibleFrame(view), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&reading);
 }
 

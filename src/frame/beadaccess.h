@@ -30,6 +30,9 @@ void tellCursorMoved(FrameView& view);
 // Tells a listening screen reader what a change of the frame changed: the
 // names of the rods it set and of their beads, and the frame's reading.
 void tellFrameChanged(FrameView& view, const Change& change);
+// Tells a listening screen reader that the frame reads otherwise: what R
+// reads and the frame's name say, a lesson's reader set or gone.
+void tellReadingChanged(FrameView& view);
 // Tells a listening screen reader that the rods' places changed (the
 // decimal places), so that every rod's name is read anew.
 void tellPlacesChanged(FrameView& view);

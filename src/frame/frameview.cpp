@@ -152,6 +152,15 @@ void FrameView::frameChanged(const Change& change) {
     tellFrameChanged(*this, change);
 }
 
+void FrameView::setReader(std::function<QString()> reader) {
+    reader_ = std::move(reader);
+    readingChanged();
+}
+
+void FrameView::readingChanged() {
+    tellReadingChanged(*this);
+}
+
 std::optional<Bead> FrameView::beadAt(const QPoint& point) const {
     for (auto row = kBeadRows.rbegin(); row != kBeadRows.rend(); ++row)
         for (int rod = kRodCount - 1; rod >= 0; --rod)

@@ -86,9 +86,13 @@ public:
     void markBeads(const std::vector<Bead>& beads);
     const std::vector<Bead>& markedBeads() const { return marked_; }
 
-    // What R says: the number the frame reads, or, while set, what a lesson
-    // reads instead (the numbers of a multiplication by their roles).
-    void setReader(std::function<QString()> reader) { reader_ = std::move(reader); }
+    // What R says and the frame's name reads: the number the frame reads,
+    // or, while set, what a lesson reads instead (the numbers of a
+    // multiplication by their roles). A screen reader that keeps names is
+    // told of each reader set or gone, and by `readingChanged` of a new
+    // reading the reader gives for the same digits.
+    void setReader(std::function<QString()> reader);
+    void readingChanged();
     QString readAloud() const { return reader_ ? reader_() : model_.reading(); }
 
 protected:

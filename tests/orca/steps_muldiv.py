@@ -21,6 +21,7 @@ W = dict(COMMON, **({
     "divided start": r"[\d,]+ divided by \d\d: \d\d on the left, [\d,]+ on the right: "
                      r"the quotient grows left of it(?:\. H for a hint)?",
     "and": "and",
+    "reads": "reads",
 } if EN else {
     "level 7": r"^Nível 7: multiplicar por um algarismo\b",
     "level 10": r"^Nível 10: dividir por dois algarismos\b",
@@ -29,6 +30,7 @@ W = dict(COMMON, **({
     "divided start": r"[\d.]+ dividido por \d\d: \d\d à esquerda, [\d.]+ à direita: "
                      r"o quociente cresce à esquerda dele(?:\. D dá uma dica)?",
     "and": "e",
+    "reads": "marca",
 }))
 
 
@@ -50,7 +52,10 @@ def exercise(typed, start, presses, stages, result, first_roles, last_roles, fir
     number, counted from 1, to what it says). The first hint of a run
     tells the key to the bead."""
     rows = [
-        {"keys": f"ctrl+a {typed} Return", "expect": rf"(?=[\s\S]*^{N}{start}{P}$)",
+        # Where Orca reads the window again as the dialog closes, the frame
+        # reads the numbers by their roles, never as one number.
+        {"keys": f"ctrl+a {typed} Return",
+         "expect": rf"\A(?![\s\S]*\b{W['reads']} \d)(?=[\s\S]*^{N}{start}{P}$)",
          "seconds": 8},
         {"keys": "r", **roles(*first_roles)},
     ]
