@@ -283,7 +283,13 @@ private slots:
                 return;
             for (QAction* a : menu->actions())
                 if (a->text() == entry) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    // The pointer goes to the entry, as a hand moves it: a
+                    // menu takes no click where the pointer has not moved
+                    // since it opened.
+                    const QPoint to = menu->actionGeometry(a).center();
+                    for (int step = 8; step >= 0; --step)
+                        QTest::mouseMove(menu, to + QPoint(0, step));
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, to);
                     clicked = true;
                     return;
                 }
