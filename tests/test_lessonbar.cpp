@@ -90,6 +90,33 @@ void ownExercise(test::Harness& h, const QString& exercise) {
     QVERIFY(h.window->lessons().active());
 }
 
+// Works the exercise under way to its end by mouse alone, as a sighted
+// child reads the line, in English or in Brazilian Portuguese: the Hint
+// button, and where the line tells a stage, Hint again; then a click on the
+// bead the line names, on the rod whose beads are marked. Every click must
+// keep to the plan.
+void workByMouse(test::Harness& h, bool english) {
+    const app::LessonCoach& coach = h.window->lessons();
+    const lesson::Session& s = coach.session();
+    const QRegularExpression named(english ? QStringLiteral("press the (\\w+) bead")
+                                           : QStringLiteral("aperte a (\\w+)"));
+    const QStringList beads =
+        english ? QStringList{"first", "second", "third", "fourth", "upper"}
+                : QStringList{"primeira", "segunda", "terceira", "quarta", "superior"};
+    for (int clicks = 0; s.phase() == lesson::Phase::Working && clicks < 200; ++clicks) {
+        press(h, QStringLiteral("hint"));
+        if (h.frame().view().markedBeads().empty())
+            press(h, QStringLiteral("hint")); // a stage told: now its move
+        const std::vector<frame::Bead> marked = h.frame().view().markedBeads();
+        const QRegularExpressionMatch m = named.match(coach.line());
+        QVERIFY2(!marked.empty() && m.hasMatch(), qPrintable(coach.line()));
+        const int bead = static_cast<int>(beads.indexOf(m.captured(1)));
+        QVERIFY2(bead >= 0, qPrintable(coach.line()));
+        h.click(static_cast<Row>(bead), marked.front().rod);
+        QVERIFY2(s.onPlan() || s.phase() == lesson::Phase::Done, qPrintable(coach.line()));
+    }
+}
+
 // Whether every digit box is hidden, or every one shown; "mixed" else.
 QString digitBoxes(const test::Harness& h) {
     int hidden = 0;
@@ -235,20 +262,7 @@ private slots:
         test::Harness h;
         ownExercise(h, exercise);
         const lesson::Session& s = h.window->lessons().session();
-        const QRegularExpression named(QStringLiteral("press the (\\w+) bead"));
-        const QStringList beads = {"first", "second", "third", "fourth", "upper"};
-        for (int clicks = 0; s.phase() == lesson::Phase::Working && clicks < 60; ++clicks) {
-            press(h, QStringLiteral("hint"));
-            if (h.frame().view().markedBeads().empty())
-                press(h, QStringLiteral("hint")); // a stage told: now its move
-            const std::vector<frame::Bead> marked = h.frame().view().markedBeads();
-            const QRegularExpressionMatch m = named.match(h.window->lessons().line());
-            QVERIFY2(!marked.empty() && m.hasMatch(), qPrintable(h.window->lessons().line()));
-            const int bead = static_cast<int>(beads.indexOf(m.captured(1)));
-            QVERIFY(bead >= 0);
-            h.click(static_cast<Row>(bead), marked.front().rod);
-            QVERIFY(s.onPlan() || s.phase() == lesson::Phase::Done);
-        }
+        workByMouse(h, true);
         QCOMPARE(h.digits(), result);
         QCOMPARE(s.right(), 1);
     }
@@ -272,7 +286,6 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(int, level);
         app::useLocale(QLocale(locale));
-        const bool en = locale == QLatin1String("en_US");
         test::Harness h;
         frame::FrameView& view = h.frame().view();
         const QString entry = app::LessonWords::levelName(static_cast<lesson::Level>(level));
@@ -303,23 +316,7 @@ private slots:
         QVERIFY(coach.active());
         QVERIFY(coach.lastChoice() && int(coach.lastChoice()->level) == level);
         const lesson::Session& s = coach.session();
-        const QRegularExpression named(en ? QStringLiteral("press the (\\w+) bead")
-                                          : QStringLiteral("aperte a (\\w+)"));
-        const QStringList beads =
-            en ? QStringList{"first", "second", "third", "fourth", "upper"}
-               : QStringList{"primeira", "segunda", "terceira", "quarta", "superior"};
-        for (int clicks = 0; s.phase() == lesson::Phase::Working && clicks < 200; ++clicks) {
-            press(h, QStringLiteral("hint"));
-            if (view.markedBeads().empty())
-                press(h, QStringLiteral("hint"));
-            const std::vector<frame::Bead> marked = view.markedBeads();
-            const QRegularExpressionMatch m = named.match(coach.line());
-            QVERIFY2(!marked.empty() && m.hasMatch(), qPrintable(coach.line()));
-            const int bead = static_cast<int>(beads.indexOf(m.captured(1)));
-            QVERIFY2(bead >= 0, qPrintable(coach.line()));
-            h.click(static_cast<Row>(bead), marked.front().rod);
-            QVERIFY2(s.onPlan() || s.phase() == lesson::Phase::Done, qPrintable(coach.line()));
-        }
+        workByMouse(h, locale == QLatin1String("en_US"));
         QCOMPARE(s.phase(), lesson::Phase::Done);
         QCOMPARE(s.right(), 1);
     }
